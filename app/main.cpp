@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "opentown\n";
+    return 0;
+}

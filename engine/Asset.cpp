@@ -1,0 +1,5 @@
+#include "engine/Asset.h"
+
+namespace ot {
+void Asset::registerMethods(ClassInfo&) {}
+}  // namespace ot

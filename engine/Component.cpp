@@ -1,0 +1,54 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace ot {
+
+void Component::registerMethods(ClassInfo&) {}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Engine& Component::engine() const { return gameObject_->engine(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::setEnabled(bool value) { engine().setComponentEnabled(*this, value); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !marked_ && gameObject_->activeInHierarchy();
+}
+
+bool Component::marked() const { return marked_ || (gameObject_ && gameObject_->marked()); }
+
+void Component::invoke(const std::string& method, float seconds) {
+    engine().scheduler().schedule(*this, method, seconds, 0.0, TimeBase::Game);
+}
+
+void Component::invokeRealtime(const std::string& method, float seconds) {
+    engine().scheduler().schedule(*this, method, seconds, 0.0, TimeBase::Real);
+}
+
+void Component::invokeRepeating(const std::string& method, float delay, float period) {
+    if (!(period > 0.0f)) {
+        Log::error("Repeating call " + classInfo().name() + "." + method + " refused: period must be above 0");
+        return;
+    }
+    engine().scheduler().schedule(*this, method, delay, period, TimeBase::Game);
+}
+
+void Component::cancelInvoke(const std::string& method) { engine().scheduler().cancel(*this, method); }
+void Component::cancelInvoke() { engine().scheduler().cancelAll(*this); }
+bool Component::isInvoking(const std::string& method) const { return engine().scheduler().pending(*this, method); }
+bool Component::isInvoking() const { return engine().scheduler().pending(*this); }
+
+RoutineId Component::startRoutine(Routine routine) {
+    if (marked() || !gameObject_->activeInHierarchy()) {
+        Log::warning("Routine not started: " + name() + " is inactive");
+        return 0;
+    }
+    return engine().routines().start(*this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
+
+}  // namespace ot

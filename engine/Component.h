@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ClassInfo.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace ot {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+struct Collision;
+
+// Behaviour attached to a game object. The engine calls the lifecycle steps; subclasses
+// override the ones they need and register their callable methods in registerMethods.
+class Component : public Object {
+    OT_CLASS(Component, Object)
+
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+    bool marked() const;
+
+    // Delayed calls by the name of one of this component's registered methods (no argument).
+    void invoke(const std::string& method, float seconds);
+    void invokeRealtime(const std::string& method, float seconds);
+    void invokeRepeating(const std::string& method, float delay, float period);
+    void cancelInvoke(const std::string& method);
+    void cancelInvoke();
+    bool isInvoking(const std::string& method) const;
+    bool isInvoking() const;
+
+    // Runs the routine until its first wait, inside this call.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    template <class T>
+    T* getComponent() const;
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+
+public:
+    // Physics notifications, delivered to both sides at the physics step.
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t creationSeq_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;
+    bool marked_ = false;
+    bool destroyStepsRun_ = false;
+};
+
+}  // namespace ot
+
+#include "engine/GameObject.h"
+
+namespace ot {
+template <class T>
+T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
+}  // namespace ot

@@ -1,0 +1,383 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Log.h"
+
+namespace ot {
+
+namespace {
+Engine*& currentEngine() {
+    static Engine* engine = nullptr;
+    return engine;
+}
+
+// Visits `object` and every descendant, parents first.
+template <class F>
+void forEachInSubtree(GameObject& object, F&& visit) {
+    visit(object);
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) forEachInSubtree(child->gameObject(), visit);
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+    prefs_ = config_.prefsFile.empty() ? std::make_unique<PreferenceStore>()
+                                       : std::make_unique<PreferenceStore>(config_.prefsFile);
+    previousCurrent_ = currentEngine();
+    currentEngine() = this;
+}
+
+Engine::~Engine() {
+    teardownAll(false);
+    if (currentEngine() == this) currentEngine() = previousCurrent_;
+}
+
+Engine* Engine::current() { return currentEngine(); }
+
+// ---- frame loop -------------------------------------------------------------------------
+
+void Engine::step(double seconds) {
+    if (quit_) return;
+    phase_ = FramePhase::Clocks;
+    clock_.advance(Clock::toMicros(seconds));
+    scenes_.currentFrame_ = clock_.frameCount();
+    phase_ = FramePhase::MainThread;
+    mainThread_.drain();
+    phase_ = FramePhase::Input;
+    input_.beginFrame();
+    phase_ = FramePhase::SceneLoad;
+    completePendingLoad();
+    phase_ = FramePhase::Start;
+    runStarts();
+    phase_ = FramePhase::Physics;
+    physics_.step(*this);
+    phase_ = FramePhase::Update;
+    runUpdates(false);
+    phase_ = FramePhase::Timers;
+    scheduler_.runDue();
+    runDelayedDestroys();
+    routines_.resumeDue();
+    tweens_.step();
+    phase_ = FramePhase::LateUpdate;
+    runUpdates(true);
+    phase_ = FramePhase::EndOfFrame;
+    flushDestroyed();
+    saveStoreIfChanged();
+    phase_ = FramePhase::Idle;
+}
+
+void Engine::quit() {
+    if (quit_) return;
+    quit_ = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->marked_) c->onApplicationQuit();
+    }
+    teardownAll(false);
+    saveStoreIfChanged();
+}
+
+void Engine::saveStoreIfChanged() {
+    if (prefs_->dirty()) prefs_->save();
+}
+
+void Engine::completePendingLoad() {
+    const SceneManager::Entry* entry = scenes_.takePending(clock_.frameCount());
+    if (!entry) return;
+    teardownAll(true);
+    beginBuild();
+    entry->builder(*this);
+    endBuild();
+}
+
+void Engine::runStarts() {
+    // Components created by a first-frame step start in the same pass.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->awoken_ || c->marked_ || !c->enabled_) continue;
+        if (!c->gameObject().activeInHierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runUpdates(bool late) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || c->marked_ || !c->enabled_) continue;
+        if (!c->gameObject().activeInHierarchy()) continue;
+        if (late) {
+            c->lateUpdate();
+        } else {
+            c->update();
+        }
+    }
+}
+
+void Engine::runDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const std::int64_t now = clock_.gameMicros();
+    std::vector<Ref<GameObject>> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (d.due > now) return false;
+        due.push_back(d.object);
+        return true;
+    });
+    for (const auto& ref : due) {
+        if (GameObject* obj = ref.get()) destroy(obj);
+    }
+}
+
+// ---- creation -----------------------------------------------------------------------------
+
+void Engine::beginBuild() { buildStack_.emplace_back(); }
+
+void Engine::endBuild() {
+    std::vector<GameObject*> built = std::move(buildStack_.back());
+    buildStack_.pop_back();
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(built.size());
+    for (GameObject* obj : built) {
+        obj->pendingBuild_ = false;
+        refs.emplace_back(obj);
+    }
+    for (const auto& ref : refs) {
+        GameObject* obj = ref.get();
+        if (obj && !obj->marked_ && obj->activeInHierarchy()) awakeAndEnable(*obj);
+    }
+}
+
+void Engine::registerObject(GameObject& object) {
+    object.sceneIndex_ = scenes_.activeScene();
+    if (!buildStack_.empty()) {
+        object.pendingBuild_ = true;
+        buildStack_.back().push_back(&object);
+    }
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& obj = *objects_.back();
+    registerObject(obj);
+    if (parent) obj.transform().setParent(&parent->transform(), false);
+    return obj;
+}
+
+GameObject& Engine::instantiate(const Template& tpl, GameObject* parent) {
+    beginBuild();
+    GameObject& root = tpl(*this);
+    if (parent) root.transform().setParent(&parent->transform(), false);
+    endBuild();
+    return root;
+}
+
+GameObject& Engine::instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
+                                GameObject* parent) {
+    beginBuild();
+    GameObject& root = tpl(*this);
+    if (parent) root.transform().setParent(&parent->transform(), false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    endBuild();
+    return root;
+}
+
+void Engine::componentAttached(Component& component) {
+    component.creationSeq_ = nextComponentSeq_++;
+    components_.push_back(&component);
+    GameObject& obj = component.gameObject();
+    if (obj.pendingBuild_ || obj.marked_ || !obj.activeInHierarchy()) return;
+    component.awoken_ = true;
+    component.awake();
+    if (component.enabled_ && !component.marked_ && obj.activeInHierarchy() && !component.enableDelivered_) {
+        component.enableDelivered_ = true;
+        component.onEnable();
+    }
+}
+
+void Engine::awakeAndEnable(GameObject& obj) {
+    // Creation steps may add components: walk by index.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        Component* c = obj.components_[i].get();
+        if (c->marked_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        if (obj.marked_ || !obj.activeInHierarchy()) return;
+        if (c->enabled_ && !c->enableDelivered_ && !c->marked_) {
+            c->enableDelivered_ = true;
+            c->onEnable();
+        }
+    }
+}
+
+void Engine::activateSubtree(GameObject& root) {
+    std::vector<Ref<GameObject>> order;
+    forEachInSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
+    for (const auto& ref : order) {
+        GameObject* obj = ref.get();
+        if (!obj || obj->marked_ || obj->pendingBuild_ || !obj->activeInHierarchy()) continue;
+        awakeAndEnable(*obj);
+    }
+}
+
+void Engine::deactivateSubtree(GameObject& root) {
+    std::vector<Ref<GameObject>> order;
+    forEachInSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
+    for (const auto& ref : order) {
+        GameObject* obj = ref.get();
+        if (!obj || obj->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+            Component* c = obj->components_[i].get();
+            routines_.stopAll(*c);
+            if (c->enableDelivered_) {
+                c->enableDelivered_ = false;
+                c->onDisable();
+            }
+        }
+    }
+}
+
+void Engine::setComponentEnabled(Component& c, bool value) {
+    if (c.enabled_ == value) return;
+    c.enabled_ = value;
+    GameObject& obj = c.gameObject();
+    if (!c.awoken_ || c.marked_ || obj.pendingBuild_ || !obj.activeInHierarchy()) return;
+    if (value && !c.enableDelivered_) {
+        c.enableDelivered_ = true;
+        c.onEnable();
+    } else if (!value && c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.onDisable();
+    }
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+// ---- destruction --------------------------------------------------------------------------
+
+void Engine::destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->marked_) return;
+    if (delaySeconds > 0.0f) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::toMicros(delaySeconds)});
+        return;
+    }
+    markObject(*object);
+}
+
+void Engine::destroy(Component* component) {
+    if (!component || component->marked_) return;
+    markComponent(*component);
+}
+
+void Engine::markComponent(Component& c) {
+    c.marked_ = true;
+    scheduler_.cancelAll(c);
+    routines_.stopAll(c);
+    destroyPending_ = true;
+}
+
+void Engine::markObject(GameObject& root) {
+    forEachInSubtree(root, [&](GameObject& o) {
+        if (o.marked_) return;
+        o.marked_ = true;
+        for (auto& c : o.components_) markComponent(*c);
+    });
+    destroyPending_ = true;
+}
+
+void Engine::flushDestroyed() {
+    if (!destroyPending_) return;
+    // Destroy steps may destroy more: run them until nothing new is marked, then free.
+    for (;;) {
+        std::vector<Component*> batch;
+        for (Component* c : components_) {
+            if (c && c->marked_ && !c->destroyStepsRun_) batch.push_back(c);
+        }
+        if (batch.empty()) break;
+        for (Component* c : batch) {
+            c->destroyStepsRun_ = true;
+            if (c->enableDelivered_) {
+                c->enableDelivered_ = false;
+                c->onDisable();
+            }
+        }
+        for (Component* c : batch) {
+            if (c->awoken_) c->onDestroy();
+        }
+    }
+    destroyPending_ = false;
+
+    std::unordered_set<const GameObject*> freed;
+    for (const auto& obj : objects_) {
+        if (obj->marked_) freed.insert(obj.get());
+    }
+    std::unordered_set<const Component*> freedComponents;
+    for (const auto& obj : objects_) {
+        const bool objectFreed = freed.count(obj.get()) > 0;
+        for (const auto& c : obj->components_) {
+            if (objectFreed || c->marked_) freedComponents.insert(c.get());
+        }
+    }
+    for (Component*& c : components_) {
+        if (c && freedComponents.count(c)) c = nullptr;
+    }
+    std::erase(components_, nullptr);
+    for (const auto& obj : objects_) {
+        if (freed.count(obj.get())) {
+            Transform& t = obj->transform();
+            if (t.parent() && !freed.count(&t.parent()->gameObject())) t.detachFromParent();
+            for (Transform* child : std::vector<Transform*>(t.children())) {
+                if (!freed.count(&child->gameObject())) child->setParent(nullptr, true);
+            }
+        } else {
+            std::erase_if(obj->components_, [&](const std::unique_ptr<Component>& c) {
+                return freedComponents.count(c.get()) > 0;
+            });
+        }
+    }
+    // Free children before parents is not needed: a freed object touches nothing else.
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return freed.count(o.get()) > 0; });
+}
+
+void Engine::teardownAll(bool keepPersistent) {
+    for (const auto& obj : objects_) {
+        GameObject& root = obj->transform().root().gameObject();
+        if (keepPersistent && root.persistent_) continue;
+        if (!obj->marked_) markObject(*obj);
+    }
+    flushDestroyed();
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+GameObject* Engine::findActive(std::string_view name) const {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        GameObject& o = **it;
+        if (!o.marked_ && o.name() == name && o.activeInHierarchy()) return &o;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        GameObject& o = **it;
+        if (!o.marked_ && o.tag() == tag && o.activeInHierarchy()) return &o;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& obj : objects_) {
+        if (!obj->transform().parent() && !obj->marked_) out.push_back(obj.get());
+    }
+    return out;
+}
+
+}  // namespace ot

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ot {
+
+// Typed settings that outlive the process. Reads and writes only touch memory, so they are cheap
+// enough for every frame; save() pushes everything that changed since the previous save to the file in
+// a single SQLite transaction, so whatever happens to the process the file holds one whole saved state.
+// Not thread-safe: the store has one owner, normally the main loop.
+class PreferenceStore {
+public:
+    enum class Kind { Int, Float, Text };
+
+    // Lives in memory only and never touches a file; save() just marks it clean.
+    PreferenceStore();
+    // Loads what `file` holds. A missing file starts empty (and is only created by the first save that
+    // has something to write); a file that is unreadable or not one of ours is moved aside, never
+    // overwritten or deleted.
+    explicit PreferenceStore(std::filesystem::path file);
+    // Unsaved changes are dropped: saving is always the owner's explicit decision.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A missing key, or one holding another kind of value, reads as the default.
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    float getFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+
+    // A write replaces the key's value and kind. Writing the value the key already holds is no change.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    // Writes every change since the last save in one transaction. On failure the changes stay pending
+    // so a later save retries them. True when the file now matches memory (also when nothing changed).
+    bool save();
+    // True when memory differs from what was last saved (a value changed and changed back is no change).
+    bool dirty() const;
+    // Transactions committed by save().
+    std::size_t saveCount() const { return saveCount_; }
+    // Empty for a memory-only store.
+    const std::filesystem::path& file() const { return file_; }
+
+    // Sorted by key, for printing the store.
+    std::vector<std::pair<std::string, Kind>> keys() const;
+
+private:
+    using Entry = std::variant<int, float, std::string>;
+    enum class FileState { Ours, Blank, Foreign, Unreadable, Unavailable };
+
+    template <typename T>
+    const T* find(const std::string& key) const;
+    void write(const std::string& key, Entry entry);
+    void updatePending(const std::string& key);
+
+    void load();
+    FileState connect(bool create, std::string& why);
+    FileState inspect(std::string& why);
+    bool readRows(std::string& why, int& code);
+    bool prepareForWriting(std::string& why);
+    bool writePending(std::string& why);
+    void disconnect();
+    void quarantine(const std::string& reason);
+
+    static int onCommit(void* self);
+
+    std::filesystem::path file_;
+    bool persistent_ = false;
+
+    // What the owner sees.
+    std::unordered_map<std::string, Entry> values_;
+    // What the file holds as of the last load or save.
+    std::unordered_map<std::string, Entry> saved_;
+    // Rows in the file this version cannot read; kept unless the owner deletes or overwrites the key.
+    std::unordered_set<std::string> unreadableInFile_;
+    std::unordered_set<std::string> unreadableKept_;
+    // Keys whose state in memory differs from the file.
+    std::unordered_set<std::string> pending_;
+
+    std::size_t saveCount_ = 0;
+    std::size_t commitsThisSave_ = 0;
+    bool saving_ = false;
+
+    sqlite3* db_ = nullptr;
+    bool schemaReady_ = false;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+};
+
+}  // namespace ot

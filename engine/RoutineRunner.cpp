@@ -1,0 +1,114 @@
+#include "engine/RoutineRunner.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+
+namespace ot {
+
+RoutineRunner::~RoutineRunner() {
+    for (Entry& e : entries_) {
+        if (e.handle) e.handle.destroy();
+    }
+}
+
+RoutineId RoutineRunner::start(Component& owner, Routine routine) {
+    if (!routine.valid()) return 0;
+    Entry entry{nextId_++, &owner, Ref<Component>(owner), routine.release(), 0, 0, 0};
+    const RoutineId id = entry.id;
+    entries_.push_back(std::move(entry));
+    // Run to the first wait inside this call; the entry may move while it runs.
+    const std::size_t index = entries_.size() - 1;
+    ++depth_;
+    Entry& placed = entries_[index];
+    resume(placed);
+    --depth_;
+    if (depth_ == 0) collect();
+    return id;
+}
+
+bool RoutineRunner::resume(Entry& entry) {
+    const Routine::Handle h = entry.handle;
+    const RoutineId id = entry.id;
+    entry.resuming = true;
+    h.resume();
+    // The vector may have grown while the routine ran: find the entry again.
+    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    it->resuming = false;
+    if (h.promise().finished) it->stopped = true;
+    it->waitFrame = clock_.frameCount();
+    it->waitStartGame = clock_.gameMicros();
+    it->waitStartReal = clock_.realMicros();
+    return !it->stopped;
+}
+
+bool RoutineRunner::waitOver(const Entry& entry) const {
+    if (clock_.frameCount() <= entry.waitFrame) return false;
+    const RoutineWait& wait = entry.handle.promise().wait;
+    switch (wait.kind) {
+        case RoutineWait::Kind::GameSeconds:
+            return clock_.gameMicros() - entry.waitStartGame >= Clock::toMicros(wait.seconds);
+        case RoutineWait::Kind::RealSeconds:
+            return clock_.realMicros() - entry.waitStartReal >= Clock::toMicros(wait.seconds);
+        case RoutineWait::Kind::Until:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::None:
+            return true;
+    }
+    return true;
+}
+
+void RoutineRunner::stop(RoutineId id) {
+    for (Entry& e : entries_) {
+        if (e.id == id) e.stopped = true;
+    }
+    if (depth_ == 0) collect();
+}
+
+void RoutineRunner::stopAll(const Component& owner) {
+    for (Entry& e : entries_) {
+        if (e.owner == &owner) e.stopped = true;
+    }
+    if (depth_ == 0) collect();
+}
+
+bool RoutineRunner::running(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.stopped; });
+}
+
+std::size_t RoutineRunner::size() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+void RoutineRunner::resumeDue() {
+    ++depth_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped) continue;
+        Component* owner = e.ownerRef.get();
+        if (!owner || owner->marked()) {
+            e.stopped = true;
+            continue;
+        }
+        if (!waitOver(e)) continue;
+        resume(e);
+    }
+    --depth_;
+    collect();
+}
+
+void RoutineRunner::collect() {
+    // A routine that stops itself is destroyed only after it has suspended.
+    auto last = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
+        if (!e.stopped || e.resuming) return false;
+        e.handle.destroy();
+        e.handle = {};
+        return true;
+    });
+    entries_.erase(last, entries_.end());
+}
+
+}  // namespace ot

@@ -1,0 +1,41 @@
+#include "engine/SceneManager.h"
+
+#include "engine/Log.h"
+
+namespace ot {
+
+void SceneManager::registerScene(int buildIndex, std::string name, Builder builder) {
+    scenes_[buildIndex] = Entry{std::move(name), std::move(builder)};
+}
+
+std::string SceneManager::sceneName(int buildIndex) const {
+    auto it = scenes_.find(buildIndex);
+    return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+bool SceneManager::loadScene(int buildIndex) {
+    if (!has(buildIndex)) {
+        Log::error("No scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    if (pending_) {
+        Log::warning("Scene load " + std::to_string(buildIndex) + " dropped: load of scene " +
+                     std::to_string(*pending_) + " already under way");
+        return false;
+    }
+    pending_ = buildIndex;
+    requestFrame_ = currentFrame_;
+    return true;
+}
+
+const SceneManager::Entry* SceneManager::takePending(std::uint64_t currentFrame) {
+    currentFrame_ = currentFrame;
+    if (!pending_ || currentFrame <= requestFrame_) return nullptr;
+    const int index = *pending_;
+    pending_.reset();
+    active_ = index;
+    ++loadsCompleted_;
+    return &scenes_.at(index);
+}
+
+}  // namespace ot

@@ -1,0 +1,58 @@
+#include "engine/WiredEvent.h"
+
+#include <algorithm>
+
+#include "engine/ClassInfo.h"
+#include "engine/Log.h"
+
+namespace ot {
+
+bool WiredEvent::wire(Object& target, const std::string& method) {
+    const MethodInfo* info = target.classInfo().find(method);
+    if (!info) {
+        Log::error("Cannot wire unknown method " + target.classInfo().name() + "." + method);
+        return false;
+    }
+    actions_.push_back(WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
+    return true;
+}
+
+bool WiredEvent::wire(Object& target, const std::string& method, Value fixedArgument) {
+    if (!wire(target, method)) return false;
+    actions_.back().fixedArgument = std::move(fixedArgument);
+    return true;
+}
+
+bool WiredEvent::wiredTo(const std::string& label) const {
+    return std::any_of(actions_.begin(), actions_.end(), [&](const WiredAction& a) { return a.label() == label; });
+}
+
+WiredEvent::ListenerId WiredEvent::addListener(Listener listener) {
+    const ListenerId id = nextId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+WiredEvent::ListenerId WiredEvent::addListener(std::function<void()> listener) {
+    return addListener([l = std::move(listener)](const Value&) { l(); });
+}
+
+void WiredEvent::removeListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void WiredEvent::removeAllListeners() { listeners_.clear(); }
+
+void WiredEvent::invoke(const Value& argument) const {
+    const auto actions = actions_;
+    const auto listeners = listeners_;
+    for (const WiredAction& action : actions) {
+        Object* target = action.target.get();
+        if (!target) continue;
+        const Value& arg = action.fixedArgument ? *action.fixedArgument : argument;
+        action.info->call(*target, &arg);
+    }
+    for (const auto& [id, listener] : listeners) listener(argument);
+}
+
+}  // namespace ot

@@ -1,0 +1,16 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace ot {
+
+void CanvasGroup::registerMethods(ClassInfo&) {}
+
+bool CanvasGroup::allowsInteraction(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        for (CanvasGroup* g : t->gameObject().getComponents<CanvasGroup>()) {
+            if (g->enabled() && (!g->interactable || !g->blocksRaycasts)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace ot

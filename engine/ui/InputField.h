@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/WiredEvent.h"
+
+namespace ot {
+
+// A text entry field; typing goes to the focused field.
+class InputField : public Component {
+    OT_CLASS(InputField, Component)
+
+public:
+    WiredEvent onValueChanged;  // text argument
+    WiredEvent onEndEdit;       // text argument
+    bool interactable = true;
+    int characterLimit = 0;  // 0: no limit
+
+    const std::string& text() const { return text_; }
+    void setText(std::string value);
+    bool focused() const { return focused_; }
+    void activateInputField();
+    void deactivateInputField();
+    // Typing reaches the field only while it is focused and usable.
+    bool type(const std::string& characters);
+    void submit();
+
+private:
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace ot
