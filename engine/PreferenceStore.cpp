@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -44,8 +46,9 @@ constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 
-// The files SQLite keeps next to a database. They belong to that database alone: left behind, they
-// would be replayed into whatever database is created under the same name next.
+// The files SQLite keeps next to a database. They belong to that database alone: left next to a new
+// database of the same name, SQLite takes them over (rolling back or resetting them) and whatever
+// they held is gone, so they travel with their database or are moved aside on their own.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 class Statement {
@@ -91,7 +94,9 @@ bool isTransient(int code) {
     }
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 fs::path withSuffix(fs::path path, const std::string& suffix) {
     path += suffix;
@@ -138,6 +143,23 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
     return aside;
 }
 
+// Looks at the first bytes without SQLite: given a file that is not a database, SQLite may still take
+// a journal beside it for its own and roll it back, changing files that are not ours to change.
+bool looksLikeDatabase(const fs::path& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "cannot read: " + std::error_code(errno, std::generic_category()).message();
+        return false;
+    }
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating NUL: 16 bytes
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    const auto got = in.gcount();
+    if (got == 0 || (got == sizeof header && std::equal(header, header + sizeof header, kMagic))) return true;
+    why = "not a SQLite database";
+    return false;
+}
+
 bool exec(sqlite3* db, const std::string& sql, std::string& why) {
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     why = sqlite3_errmsg(db);
@@ -169,7 +191,8 @@ std::optional<Entry> decodeRow(sqlite3_stmt* row, std::string& problem) {
         case kStoredFloat: {
             const int type = sqlite3_column_type(row, 3);
             // SQLite stores a bound NaN as NULL.
-            if (type == SQLITE_NULL) return Entry{std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN()};
+            if (type == SQLITE_NULL)
+                return Entry{std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN()};
             const double value = sqlite3_column_double(row, 3);
             if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
                 (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())) {
@@ -205,7 +228,9 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)), persis
     load();
 }
 
-PreferenceStore::~PreferenceStore() { disconnect(); }
+PreferenceStore::~PreferenceStore() {
+    disconnect();
+}
 
 template <typename T>
 const T* PreferenceStore::find(const std::string& key) const {
@@ -240,7 +265,9 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
     write(key, Entry{std::in_place_type<std::string>, value});
 }
 
-bool PreferenceStore::hasKey(const std::string& key) const { return values_.contains(key); }
+bool PreferenceStore::hasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void PreferenceStore::deleteKey(const std::string& key) {
     const bool held = values_.erase(key) > 0;
@@ -256,7 +283,9 @@ void PreferenceStore::deleteAll() {
     pending_.insert(unreadableInFile_.begin(), unreadableInFile_.end());
 }
 
-bool PreferenceStore::dirty() const { return !pending_.empty(); }
+bool PreferenceStore::dirty() const {
+    return !pending_.empty();
+}
 
 std::vector<std::pair<std::string, PreferenceStore::Kind>> PreferenceStore::keys() const {
     std::vector<std::pair<std::string, Kind>> result;
@@ -328,7 +357,8 @@ void PreferenceStore::load() {
             std::string why;
             if (const auto aside = moveAside(file_, why)) {
                 Log::warning("Preferences file " + quoted(file_) +
-                             " is missing but its journal files are not; moved them next to " + quoted(*aside));
+                             " is missing but its journal files are not; moved them next to " +
+                             quoted(*aside));
             } else {
                 Log::error("Preferences file " + quoted(file_) +
                            " is missing but its journal files are not, and they could not be moved (" + why +
@@ -379,8 +409,8 @@ void PreferenceStore::quarantine(const std::string& reason) {
     disconnect();
     std::string why;
     if (const auto aside = moveAside(file_, why)) {
-        std::string line = "Preferences file " + quoted(file_) + " is unusable (" + reason + "); moved it to " +
-                           quoted(*aside) + " and starting empty";
+        std::string line = "Preferences file " + quoted(file_) + " is unusable (" + reason +
+                           "); moved it to " + quoted(*aside) + " and starting empty";
         if (!why.empty()) line += " (" + why + ")";
         Log::warning(line);
     } else {
@@ -390,16 +420,18 @@ void PreferenceStore::quarantine(const std::string& reason) {
 }
 
 PreferenceStore::FileState PreferenceStore::connect(bool create, std::string& why) {
+    if (taken(file_) && !looksLikeDatabase(file_, why)) return FileState::Unreadable;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         disconnect();
-        return isTransient(rc) ? FileState::Unavailable : FileState::Unreadable;
+        // Failing to create a file says nothing bad about any file; failing to open one that is there does.
+        return create || isTransient(rc) ? FileState::Unavailable : FileState::Unreadable;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    const FileState state = inspect(why);
+    const FileState state = identify(why);
     if (state != FileState::Ours && state != FileState::Blank) {
         disconnect();
         return state;
@@ -416,7 +448,7 @@ PreferenceStore::FileState PreferenceStore::connect(bool create, std::string& wh
 }
 
 // Only reads: nothing is written to a file before it is known to be ours or blank.
-PreferenceStore::FileState PreferenceStore::inspect(std::string& why) {
+PreferenceStore::FileState PreferenceStore::identify(std::string& why) {
     const auto failure = [&](const char* what) {
         const int code = sqlite3_extended_errcode(db_);
         why = std::string(what) + ": " + sqlite3_errmsg(db_);

@@ -71,7 +71,7 @@ private:
 
     void load();
     FileState connect(bool create, std::string& why);
-    FileState inspect(std::string& why);
+    FileState identify(std::string& why);
     bool readRows(std::string& why, int& code);
     bool prepareForWriting(std::string& why);
     bool writePending(std::string& why);

@@ -48,7 +48,10 @@ void WiredEvent::invoke(const Value& argument) const {
     const auto listeners = listeners_;
     for (const WiredAction& action : actions) {
         Object* target = action.target.get();
-        if (!target) continue;
+        if (!target) {
+            Log::warning("Wired action " + action.label() + " skipped: its target is gone");
+            continue;
+        }
         const Value& arg = action.fixedArgument ? *action.fixedArgument : argument;
         action.info->call(*target, &arg);
     }

@@ -86,6 +86,7 @@ TEST_F(WiredEventTest, SkipsGoneTargetsAndRunsOverACopy) {
     ev.addListener([&] { ev.addListener([&] { ++later; }); });
     ev.invoke();
     EXPECT_EQ(trace.joined(), "b:tick");
+    EXPECT_EQ(Log::count("Wired action Probe.tick skipped: its target is gone"), 1u);
     EXPECT_EQ(later, 0);
     ev.invoke();
     EXPECT_EQ(later, 1);
