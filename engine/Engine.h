@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
@@ -87,6 +89,8 @@ public:
     Input& input() { return input_; }
     Physics& physics() { return physics_; }
     TweenManager& tweens() { return tweens_; }
+    AudioSettings& audio() { return audio_; }
+    DeviceSettings& device() { return device_; }
 
 private:
     friend class GameObject;
@@ -123,6 +127,8 @@ private:
     Input input_;
     Physics physics_;
     TweenManager tweens_;
+    AudioSettings audio_;
+    DeviceSettings device_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

@@ -1,6 +1,25 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/Engine.h"
+
 namespace ot {
+
+namespace {
+// The first `limit` characters of UTF-8 text; a character is never cut in two.
+std::string firstCharacters(std::string text, int limit) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (!startsCharacter) continue;
+        if (count == limit) {
+            text.resize(i);
+            break;
+        }
+        ++count;
+    }
+    return text;
+}
+}  // namespace
 
 void InputField::registerMethods(ClassInfo& cls) {
     cls.method("setText", &InputField::setText);
@@ -8,14 +27,17 @@ void InputField::registerMethods(ClassInfo& cls) {
 }
 
 void InputField::setText(std::string value) {
-    if (characterLimit > 0 && static_cast<int>(value.size()) > characterLimit) value.resize(characterLimit);
+    if (characterLimit > 0) value = firstCharacters(std::move(value), characterLimit);
     if (value == text_) return;
     text_ = std::move(value);
     onValueChanged.invoke(text_);
 }
 
 void InputField::activateInputField() {
-    if (interactable && isActiveAndEnabled()) focused_ = true;
+    if (!interactable || !isActiveAndEnabled()) return;
+    // One field has the keyboard at a time.
+    for (InputField* other : engine().findObjectsOfType<InputField>()) other->focused_ = false;
+    focused_ = true;
 }
 
 void InputField::deactivateInputField() { focused_ = false; }
@@ -25,6 +47,8 @@ bool InputField::type(const std::string& characters) {
     setText(text_ + characters);
     return true;
 }
+
+void InputField::onDisable() { focused_ = false; }
 
 void InputField::submit() {
     focused_ = false;

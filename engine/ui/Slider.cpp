@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Mathf.h"
 
 namespace ot {
@@ -10,16 +11,29 @@ void Slider::registerMethods(ClassInfo& cls) { cls.method("setValue", &Slider::s
 
 float Slider::clampValue(float v) const {
     v = Mathf::clamp(v, min_, max_);
-    return wholeNumbers ? std::round(v) : v;
+    if (!wholeNumbers) return v;
+    // Rounding must not carry the value out of a range with fractional ends.
+    float whole = std::round(v);
+    if (whole > max_) whole = std::floor(max_);
+    if (whole < min_) whole = std::ceil(min_);
+    return whole >= min_ && whole <= max_ ? whole : v;
 }
 
 void Slider::setRange(float minValue, float maxValue) {
+    if (std::isnan(minValue) || std::isnan(maxValue)) {
+        Log::warning("Slider on " + name() + ": range ends must be numbers; range kept");
+        return;
+    }
     min_ = minValue;
     max_ = maxValue < minValue ? minValue : maxValue;
     setValue(value_);
 }
 
 void Slider::setValue(float v) {
+    if (std::isnan(v)) {
+        Log::warning("Slider on " + name() + ": value is not a number; kept " + std::to_string(value_));
+        return;
+    }
     const float next = clampValue(v);
     if (next == value_) return;
     value_ = next;

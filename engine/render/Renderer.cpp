@@ -1,0 +1,29 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Log.h"
+
+namespace ot {
+
+void Renderer::registerMethods(ClassInfo& cls) {
+    cls.method("setMaterialName", &Renderer::setMaterialName);
+}
+
+std::string Renderer::materialName() const {
+    return materials.empty() ? std::string() : materials.front().name;
+}
+
+void Renderer::setMaterialName(std::string name) {
+    if (materials.empty()) materials.emplace_back();
+    materials.front().name = std::move(name);
+}
+
+Material* Renderer::material(int index) {
+    if (index < 0 || index >= static_cast<int>(materials.size())) {
+        Log::warning("Renderer on " + this->name() + " has no material " + std::to_string(index) +
+                     " (it has " + std::to_string(materials.size()) + ")");
+        return nullptr;
+    }
+    return &materials[static_cast<std::size_t>(index)];
+}
+
+}  // namespace ot
