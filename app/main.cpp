@@ -1,6 +1,12 @@
-#include <iostream>
+#include <unistd.h>
 
-int main() {
-    std::cout << "opentown\n";
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return ot::Program::main(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
 }

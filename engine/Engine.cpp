@@ -59,7 +59,7 @@ void Engine::step(double seconds) {
     scheduler_.runDue();
     runDelayedDestroys();
     routines_.resumeDue();
-    tweens_.step();
+    tweens_.step(*this);
     phase_ = FramePhase::LateUpdate;
     runUpdates(true);
     phase_ = FramePhase::EndOfFrame;

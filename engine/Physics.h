@@ -1,13 +1,130 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "engine/Quaternion.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
 namespace ot {
 
 class Engine;
 
-// Colliders, rigid bodies and the trigger and collision notifications of the physics step.
+// Colliders, rigid bodies, the trigger and collision notifications of the physics step, and
+// the casts and overlaps that game code asks for.
+//
+// The step, once a frame after the first-frame steps:
+// - is skipped while the frame's game time stands still (time scale 0): a paused world sends
+//   nothing, and the first step after the pause finds whatever changed meanwhile;
+// - moves simulated bodies (only when setSimulateBodies(true), see below);
+// - tests every pair of taking-part colliders (enabled, object active and not marked) on
+//   different bodies for overlap; touching counts. A pair with a trigger on either side is a
+//   trigger contact; a pair of solid colliders is a collision contact when at least one side
+//   has a non-kinematic rigid body, else it is ignored (scenery resting on scenery stays quiet);
+// - sends enter for new contacts, stay for kept ones, exit for ended ones (see ContactTracker).
+//   Overlap is all that counts, so an object moved or activated inside a trigger enters at the
+//   next step, and one deactivated or disabled there exits at the next step, to the other side
+//   only. A destroyed collider's partners hear their exit at the end of the frame, while it is
+//   still there to be named; nothing is sent to a destroyed side.
+//
+// Simulated bodies (off by default, since nothing here pushes bodies apart): each enabled,
+// non-kinematic body in creation order takes its added forces into its velocity (Force and
+// Acceleration over the frame's game time, Impulse and VelocityChange at once; Force and
+// Impulse divided by mass), gains gravity when useGravity, then moves by velocity x time and
+// turns by angular velocity x time.
+//
+// Queries read the colliders' shapes at the moment of the call. Casts report the first contact
+// along `direction` (normalised here) up to `maxDistance`; a collider the cast starts inside is
+// not reported, one it starts touching is hit at distance 0. Layer masks test bit
+// GameObject::layer() (a layer outside 0..31 matches only kAllLayers); triggers take part
+// unless `includeTriggers` is false. Box shapes are exact at any rotation. Lists of hits are
+// nearest first; lists of colliders are in creation order.
 class Physics {
 public:
-    void step(Engine&) {}
+    static constexpr int kAllLayers = ~0;
+    static constexpr float kInfinity = 1e30f;
+
+    void step(Engine& engine);
+
+    bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                 int layerMask = kAllLayers, bool includeTriggers = true) const;
+    std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+                                       int layerMask = kAllLayers, bool includeTriggers = true) const;
+    bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                    int layerMask = kAllLayers, bool includeTriggers = true) const;
+    std::vector<RaycastHit> sphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                          float maxDistance = kInfinity, int layerMask = kAllLayers,
+                                          bool includeTriggers = true) const;
+    bool capsuleCast(const Vector3& point0, const Vector3& point1, float radius, const Vector3& direction,
+                     float maxDistance, RaycastHit& hit, int layerMask = kAllLayers, bool includeTriggers = true) const;
+    std::vector<RaycastHit> capsuleCastAll(const Vector3& point0, const Vector3& point1, float radius,
+                                           const Vector3& direction, float maxDistance = kInfinity,
+                                           int layerMask = kAllLayers, bool includeTriggers = true) const;
+    bool boxCast(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                 const Vector3& direction, float maxDistance, RaycastHit& hit, int layerMask = kAllLayers,
+                 bool includeTriggers = true) const;
+    std::vector<RaycastHit> boxCastAll(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                       const Vector3& direction, float maxDistance = kInfinity,
+                                       int layerMask = kAllLayers, bool includeTriggers = true) const;
+
+    std::vector<Collider*> overlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
+                                         bool includeTriggers = true) const;
+    std::vector<Collider*> overlapBox(const Vector3& center, const Vector3& halfExtents,
+                                      const Quaternion& orientation = Quaternion::identity(),
+                                      int layerMask = kAllLayers, bool includeTriggers = true) const;
+    std::vector<Collider*> overlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                          int layerMask = kAllLayers, bool includeTriggers = true) const;
+
+    const Vector3& gravity() const { return gravity_; }
+    void setGravity(const Vector3& g) { gravity_ = g; }
+    bool simulateBodies() const { return simulateBodies_; }
+    void setSimulateBodies(bool on) { simulateBodies_ = on; }
+
+    // Pairs in touch after the last step.
+    std::size_t contactCount() const { return contacts_.size(); }
+    bool touching(const Collider& a, const Collider& b) const { return contacts_.touching(a, b); }
+    static bool inLayerMask(int layer, int layerMask);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct Participant;
+    struct Filter {
+        int layerMask;
+        bool includeTriggers;
+    };
+
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+
+    void integrateBodies(float dt);
+    std::vector<Participant> participants() const;
+    std::vector<ContactTracker::Touch> findTouches() const;
+
+    std::vector<RaycastHit> castAll(const WorldShape& moving, const Vector3& direction, float maxDistance,
+                                    Filter filter, bool firstOnly) const;
+    bool castFirst(const WorldShape& moving, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                   Filter filter) const;
+    std::vector<Collider*> overlapping(const WorldShape& query, Filter filter) const;
+    std::vector<Collider*> candidates(Filter filter) const;
+
+    std::vector<Ref<Collider>> colliders_;  // in creation order
+    std::vector<Ref<Rigidbody>> bodies_;    // in creation order
+    ContactTracker contacts_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool simulateBodies_ = false;
 };
 
 }  // namespace ot

@@ -13,6 +13,12 @@ std::string SceneManager::sceneName(int buildIndex) const {
     return it == scenes_.end() ? std::string() : it->second.name;
 }
 
+std::vector<int> SceneManager::buildIndices() const {
+    std::vector<int> out;
+    for (const auto& [index, entry] : scenes_) out.push_back(index);
+    return out;
+}
+
 bool SceneManager::loadScene(int buildIndex) {
     if (!has(buildIndex)) {
         Log::error("No scene with build index " + std::to_string(buildIndex));

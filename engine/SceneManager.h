@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ot {
 
@@ -18,6 +19,8 @@ public:
     void registerScene(int buildIndex, std::string name, Builder builder);
     bool has(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
     std::string sceneName(int buildIndex) const;
+    // Every registered build index, lowest first.
+    std::vector<int> buildIndices() const;
 
     // Completes at the start of a later frame; a second request while one is under way is dropped.
     bool loadScene(int buildIndex);

@@ -1,0 +1,118 @@
+#include "app/GameSession.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "app/demo/BuiltinDemoScene.h"
+#include "engine/Log.h"
+#include "engine/RaiseCounter.h"
+#include "platform/ads/AdsService.h"
+#include "scenes/SceneCatalog.h"
+
+namespace ot {
+
+namespace {
+
+// The store's file lives in the data folder; a folder that cannot be made leaves the store to report it.
+void prepareDataFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Log::error("Cannot create the data folder " + dir.string() + ": " + ec.message());
+}
+
+}  // namespace
+
+std::optional<int> GameSession::chooseStartScene(const std::vector<int>& registered,
+                                                 std::optional<int> requested) {
+    if (requested) {
+        if (std::find(registered.begin(), registered.end(), *requested) == registered.end())
+            return std::nullopt;
+        return requested;
+    }
+    if (registered.empty()) return std::nullopt;
+    return *std::min_element(registered.begin(), registered.end());
+}
+
+std::unique_ptr<GameSession> GameSession::start(const AppOptions& options, std::string& error) {
+    prepareDataFolder(options.dataDir);
+    auto engine = std::make_unique<Engine>(EngineConfig{options.seed, options.prefsFile()});
+    // The simulated ads service answers as --ads says, from before the first frame.
+    AdsService::of(*engine).useProfile(
+        parseAdsProfile(AppOptions::adsSettingName(options.ads)).value_or(AdsProfile::Fill));
+    registerScenes(*engine);
+    // Registered only after the game's scenes, and only where the game left room, so it never shadows one.
+    BuiltinDemoScene::registerIn(*engine);
+    const std::vector<int> registered = engine->scenes().buildIndices();
+    const std::optional<int> scene = chooseStartScene(registered, options.startScene);
+    if (!scene) {
+        error = "no scene with build index " + std::to_string(options.startScene.value_or(0));
+        return nullptr;
+    }
+    return std::unique_ptr<GameSession>(new GameSession(options, std::move(engine), *scene));
+}
+
+GameSession::GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene)
+    : options_(options), engine_(std::move(engine)), startScene_(startScene), logStart_(Log::size()) {
+    recordRaiseBaseline();
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::recordRaiseBaseline() {
+    for (Asset* asset : engine_->assets().all()) {
+        if (auto* counter = dynamic_cast<RaiseCounter*>(asset))
+            raiseBaseline_[asset->name()] = counter->timesRaised();
+    }
+}
+
+bool GameSession::setStartScene(int buildIndex, std::string& error) {
+    if (firstFrameStepped_) {
+        error = "the start scene is already loaded; choose it before the first wait or frames";
+        return false;
+    }
+    if (!engine_->scenes().has(buildIndex)) {
+        error = "no scene with build index " + std::to_string(buildIndex);
+        return false;
+    }
+    startScene_ = buildIndex;
+    return true;
+}
+
+std::optional<int> GameSession::upcomingScene() const {
+    if (firstFrameStepped_) return std::nullopt;
+    return startScene_;
+}
+
+void GameSession::frame() {
+    if (!firstFrameStepped_) {
+        firstFrameStepped_ = true;
+        engine_->scenes().loadScene(startScene_);
+    }
+    engine_->step(options_.frameSeconds());
+}
+
+void GameSession::frames(long count) {
+    for (long i = 0; i < count && !quitting(); ++i) frame();
+}
+
+void GameSession::advance(double seconds) {
+    const std::int64_t target = engine_->clock().realMicros() + Clock::toMicros(seconds);
+    while (engine_->clock().realMicros() < target && !quitting()) frame();
+}
+
+void GameSession::quit() {
+    engine_->quit();
+}
+
+std::optional<int> GameSession::raisesSinceStart(const std::string& channel) const {
+    for (Asset* asset : engine_->assets().all()) {
+        if (asset->name() != channel) continue;
+        auto* counter = dynamic_cast<RaiseCounter*>(asset);
+        if (!counter) return std::nullopt;
+        auto base = raiseBaseline_.find(channel);
+        return counter->timesRaised() - (base == raiseBaseline_.end() ? 0 : base->second);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ot

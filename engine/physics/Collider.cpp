@@ -1,0 +1,45 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace ot {
+
+namespace {
+// Components are built on the object they join at once, so construction order is creation order.
+std::uint64_t nextCreationOrder() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+void Collider::registerMethods(ClassInfo&) {}
+
+Collider::Collider() : creationOrder_(nextCreationOrder()) {}
+
+bool Collider::participates() const { return enabled() && !marked() && gameObject().activeInHierarchy(); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>(); body && !body->marked()) return body;
+    }
+    return nullptr;
+}
+
+Vector3 Collider::closestPoint(const Vector3& position) const {
+    return worldShape().closestPoint(DVec3(position)).toVector3();
+}
+
+void Collider::awake() { engine().physics().addCollider(*this); }
+
+void Collider::onDestroy() { engine().physics().removeCollider(*this); }
+
+float Collider::maxAbsScale() const {
+    const Vector3 s = transform().lossyScale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+
+}  // namespace ot

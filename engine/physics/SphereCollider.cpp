@@ -1,0 +1,15 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/Transform.h"
+
+namespace ot {
+
+void SphereCollider::registerMethods(ClassInfo&) {}
+
+WorldShape SphereCollider::worldShape() const {
+    return WorldShape::point(DVec3(transform().transformPoint(center)), std::fabs(radius) * maxAbsScale());
+}
+
+}  // namespace ot

@@ -1,0 +1,44 @@
+#include "game/events/GameEvent.h"
+
+#include <algorithm>
+
+void GameEvent::registerMethods(ot::ClassInfo& cls) { cls.method("Raise", &GameEvent::Raise); }
+
+void GameEvent::Raise() {
+    ++timesRaised_;
+    ++raiseDepth_;
+    const std::size_t count = listeners.size();
+    for (std::size_t step = count; step > 0; --step) {
+        const std::size_t position = step - 1;
+        // Listeners removed during the raise can put the next position past the end: the raise stops.
+        if (position >= listeners.size()) break;
+        if (IGameEventListener* listener = listenerAt(position)) listener->OnEventRaised();
+    }
+    --raiseDepth_;
+}
+
+void GameEvent::RegisterListener(IGameEventListener& listener) {
+    dropFreedListeners();
+    listeners.push_back(Entry{&listener, listener.liveness()});
+}
+
+void GameEvent::UnregisterListener(IGameEventListener& listener) {
+    auto it = std::find_if(listeners.begin(), listeners.end(), [&](const Entry& e) { return e.is(listener); });
+    if (it != listeners.end()) listeners.erase(it);
+}
+
+bool GameEvent::contains(const IGameEventListener& listener) const {
+    return std::any_of(listeners.begin(), listeners.end(), [&](const Entry& e) { return e.is(listener); });
+}
+
+IGameEventListener* GameEvent::listenerAt(std::size_t index) const {
+    if (index >= listeners.size()) return nullptr;
+    const std::shared_ptr<IGameEventListener*> alive = listeners[index].alive.lock();
+    return alive ? *alive : nullptr;
+}
+
+void GameEvent::dropFreedListeners() {
+    // Never while raising: it would shift the positions the raise is walking.
+    if (raiseDepth_ > 0) return;
+    std::erase_if(listeners, [](const Entry& e) { return e.alive.expired(); });
+}

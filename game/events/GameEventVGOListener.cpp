@@ -1,0 +1,3 @@
+#include "game/events/GameEventVGOListener.h"
+
+void GameEventVGOListener::registerMethods(ot::ClassInfo&) {}

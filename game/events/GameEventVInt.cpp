@@ -1,0 +1,3 @@
+#include "game/events/GameEventVInt.h"
+
+void GameEventVInt::registerMethods(ot::ClassInfo&) {}

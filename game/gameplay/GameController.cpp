@@ -1,0 +1,440 @@
+#include "game/gameplay/GameController.h"
+
+#include <cstdio>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/achievements/AchievementController.h"
+#include "game/ads/QZVAdCaller.h"
+#include "game/gameplay/AdsShower_I.h"
+#include "game/gameplay/ComboPointsController.h"
+#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/modal/ToastModalWindow.h"
+#include "platform/character/CharacterController.h"
+#include "platform/fx/ShineEffect.h"
+#include "platform/fx/TextParticle.h"
+
+namespace {
+
+constexpr const char* kSelectedPlayer = "SelectedPlayer";
+constexpr const char* kPlayerX = "PlayerX";
+constexpr const char* kPlayerY = "PlayerY";
+constexpr const char* kPlayerZ = "PlayerZ";
+constexpr const char* kPlayerRotX = "PlayerRotX";
+constexpr const char* kPlayerRotY = "PlayerRotY";
+constexpr const char* kPlayerRotZ = "PlayerRotZ";
+constexpr const char* kQuality = "Quality";
+constexpr const char* kSound = "Sound";
+constexpr const char* kShowTovrakTut = "ShowTovrakTut";
+constexpr int kDefaultQuality = 2;
+constexpr float kDefaultSound = 1.0f;
+constexpr const char* kToastObjectName = "ToastModalWindow";
+constexpr const char* kObjectiveTitle = "Objective";
+
+void setShine(ot::Image& image, bool on) {
+    if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
+}
+
+std::string twoDecimals(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    return buf;
+}
+
+}  // namespace
+
+void GameController::registerMethods(ot::ClassInfo& cls) {
+    cls.method("insPlayer", &GameController::insPlayer);
+    cls.method("setSavedPlayerData", &GameController::setSavedPlayerData);
+    cls.method("changeQuality", &GameController::changeQuality);
+    cls.method("SoundOn", &GameController::SoundOn);
+    cls.method("tutorialEnded", &GameController::tutorialEnded);
+    cls.method("setStartPos", &GameController::setStartPos);
+    cls.method("SavePlayerData", &GameController::SavePlayerData);
+    cls.method("ShowToastMessage",
+               static_cast<void (GameController::*)(const std::string&)>(&GameController::ShowToastMessage));
+    cls.method("deleteToastMsg", &GameController::deleteToastMsg);
+    cls.method("playerReviveByCash", &GameController::playerReviveByCash);
+    cls.method("revivePlayerNow", &GameController::revivePlayerNow);
+    cls.method("resetEveryThing", &GameController::resetEveryThing);
+    cls.method("createBonusCashEffect", &GameController::createBonusCashEffect);
+    cls.method("showAchievementMenu", &GameController::showAchievementMenu);
+    cls.method("unlockAchievement", &GameController::unlockAchievement);
+    cls.method("createCarInFrontOfPlayer", &GameController::createCarInFrontOfPlayer);
+    cls.method("createBikeInFrontOfPlayer", &GameController::createBikeInFrontOfPlayer);
+    cls.method("createGunInFrontOfPlayer", &GameController::createGunInFrontOfPlayer);
+    cls.method("createCar", &GameController::createCar);
+    cls.method("createBike", &GameController::createBike);
+    cls.method("createGun", &GameController::createGun);
+    cls.method("restartGame", &GameController::restartGame);
+    cls.method("loadCurrentScene", &GameController::loadCurrentScene);
+    cls.method("mainMenu", &GameController::mainMenu);
+    cls.method("loadMainMenuScene", &GameController::loadMainMenuScene);
+    cls.method("addDeadEvent", &GameController::addDeadEvent);
+}
+
+void GameController::awake() {
+    instance = this;
+    if (GameEvent* loading = showLoadingEvent.get()) {
+        loading->Raise();
+    } else {
+        ot::Log::warning("GameController: showLoadingEvent is not set");
+    }
+    insPlayer();
+    QZVAdCaller::SetAdCall(AdType::MREC, AdLocation::MREC, false);
+}
+
+void GameController::start() {
+    // A death in the scene's first second reaches no handler.
+    invoke("addDeadEvent", kDeathHookDelaySeconds);
+    ot::PreferenceStore& prefs = engine().prefs();
+    changeQuality(prefs.getInt(kQuality, kDefaultQuality));
+    // Only exactly 1 counts as sound on.
+    SoundOn(prefs.getFloat(kSound, kDefaultSound) == 1.0f);
+}
+
+void GameController::onDestroy() {
+    if (Player) SavePlayerData();
+}
+
+void GameController::onApplicationQuit() {
+    if (Player) SavePlayerData();
+}
+
+int GameController::selectedPlayerIndex() const {
+    const int stored = engine().prefs().getInt(kSelectedPlayer, 0);
+    if (stored >= 0 && static_cast<std::size_t>(stored) < AllPlayers.size()) return stored;
+    ot::Log::warning("GameController: stored SelectedPlayer " + std::to_string(stored) + " is not one of the " +
+                     std::to_string(AllPlayers.size()) + " players; using 0");
+    return 0;
+}
+
+void GameController::insPlayer() {
+    if (AllPlayers.empty()) {
+        ot::Log::error("GameController: AllPlayers is empty; no player created");
+        return;
+    }
+    const ot::Template& chosen = AllPlayers[static_cast<std::size_t>(selectedPlayerIndex())];
+    if (!chosen) {
+        ot::Log::error("GameController: the selected player template is not set; no player created");
+        return;
+    }
+    ot::Vector3 position;
+    ot::Quaternion rotation;
+    if (ot::GameObject* spawn = playerInsTransform.get()) {
+        position = spawn->transform().position();
+        rotation = spawn->transform().rotation();
+    } else {
+        ot::Log::warning("GameController: playerInsTransform is not set; the player starts at the origin");
+    }
+    Player = &engine().instantiate(chosen, position, rotation);
+    setSavedPlayerData();
+}
+
+void GameController::setSavedPlayerData() {
+    ot::PreferenceStore& prefs = engine().prefs();
+    // Only the first key decides whether a pose was saved; a missing coordinate reads as 0.
+    if (!prefs.hasKey(kPlayerX)) return;
+    ot::GameObject* player = Player.get();
+    if (!player) return;
+    player->transform().setPosition({prefs.getFloat(kPlayerX), prefs.getFloat(kPlayerY), prefs.getFloat(kPlayerZ)});
+    player->transform().setEulerAngles(
+        {prefs.getFloat(kPlayerRotX), prefs.getFloat(kPlayerRotY), prefs.getFloat(kPlayerRotZ)});
+}
+
+void GameController::SavePlayerData() {
+    ot::GameObject* player = Player.get();
+    if (!player) return;
+    const ot::Vector3 position = player->transform().position();
+    const ot::Vector3 angles = player->transform().eulerAngles();
+    ot::PreferenceStore& prefs = engine().prefs();
+    prefs.setFloat(kPlayerX, position.x);
+    prefs.setFloat(kPlayerY, position.y);
+    prefs.setFloat(kPlayerZ, position.z);
+    prefs.setFloat(kPlayerRotX, angles.x);
+    prefs.setFloat(kPlayerRotY, angles.y);
+    prefs.setFloat(kPlayerRotZ, angles.z);
+    prefs.save();
+}
+
+void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
+    ot::Image* image = b.get();
+    if (!image) return;
+    image->color = ot::Color::white();
+    setShine(*image, false);
+}
+
+void GameController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
+    ot::Image* image = b.get();
+    if (!image) {
+        ot::Log::warning(std::string("GameController: ") + which + " is not set");
+        return;
+    }
+    image->color = ot::Color::green();
+    setShine(*image, true);
+}
+
+void GameController::changeQuality(int qualityNo) {
+    resetGraphicButtons(lowButtonImg);
+    resetGraphicButtons(mediumButtonImg);
+    resetGraphicButtons(highButtonImg);
+    switch (qualityNo) {
+        case 2: markButton(highButtonImg, "highButtonImg"); break;
+        case 1: markButton(mediumButtonImg, "mediumButtonImg"); break;
+        case 0: markButton(lowButtonImg, "lowButtonImg"); break;
+        default: break;  // no button stands for other levels
+    }
+    engine().device().quality().setQualityLevel(qualityNo);
+    engine().prefs().setInt(kQuality, qualityNo);
+}
+
+void GameController::SoundOn(bool Val) {
+    resetGraphicButtons(soundOffImg);
+    resetGraphicButtons(soundOnImg);
+    if (Val) {
+        markButton(soundOnImg, "soundOnImg");
+    } else {
+        markButton(soundOffImg, "soundOffImg");
+    }
+    ot::AudioSettings& audio = engine().audio();
+    audio.setGlobalVolume(Val ? 1.0f : 0.0f);
+    engine().prefs().setFloat(kSound, audio.globalVolume());
+}
+
+void GameController::tutorialEnded() { engine().prefs().setInt(kShowTovrakTut, 1); }
+
+void GameController::setStartPos() {
+    ot::GameObject* player = Player.get();
+    if (!player) {
+        ot::Log::warning("GameController: setStartPos without a player");
+        return;
+    }
+    playerStartPos = player->transform().position();
+    playerStartRot = player->transform().rotation();
+}
+
+// ---- toasts ------------------------------------------------------------------------------
+
+void GameController::ShowToastMessage(const std::string& msg, const std::string& title) {
+    deleteToastMsg();
+    ToastModalWindow* toast = ToastModalWindow::Create(true);
+    if (!toast) return;  // Create has said why
+    toast->SetHeader(title);
+    toast->SetBody(msg);
+    toast->SetDelay(kToastSeconds);
+    toast->Show();
+}
+
+void GameController::ShowToastMessage(const std::string& msg) { ShowToastMessage(msg, kObjectiveTitle); }
+
+void GameController::deleteToastMsg() {
+    ot::GameObject* shown = engine().findActive(kToastObjectName);
+    t = shown;
+    if (shown && shown->activeInHierarchy()) engine().destroy(shown);
+}
+
+// ---- revive ------------------------------------------------------------------------------
+
+void GameController::playerReviveByCash() {
+    ComboPointsController* wallet = ComboPointsController::instance.get();
+    if (!wallet) {
+        ot::Log::warning("GameController: no ComboPointsController; the revive for cash is refused");
+        return;
+    }
+    if (wallet->cash <= kRevivePrice) {
+        ShowToastMessage("First earn some cash by playing game.", "Low Balance!");
+        return;
+    }
+    wallet->addCash(-kRevivePrice);
+    ShowToastMessage("2000$ deducted from your account.", "Revived");
+    revivePlayerNow();
+}
+
+ot::CharacterController* GameController::playerCharacterController() const {
+    const ot::GameObject* player = Player.get();
+    if (!player) return nullptr;
+    if (auto* controller = player->getComponent<ot::CharacterController>()) return controller;
+    return player->getComponentInChildren<ot::CharacterController>(true);
+}
+
+void GameController::revivePlayerNow() {
+    cancelInvoke("resetEveryThing");
+    MMAllFeedBacksManager::playFeedback("notificationSound");
+    if (ot::GameObject* player = Player.get()) {
+        player->transform().translate({0.0f, kReviveLift, 0.0f});
+    } else {
+        ot::Log::warning("GameController: revive without a player");
+    }
+    reviveController_ = playerCharacterController();
+    if (ot::CharacterController* controller = reviveController_.get()) {
+        controller->resetHealth();
+    } else if (Player) {
+        ot::Log::warning("GameController: the player has no CharacterController; health not reset");
+    }
+    invoke("resetEveryThing", kReviveSettleSeconds);
+}
+
+void GameController::resetEveryThing() {
+    addDeadEvent();
+    if (GameEvent* ui = showPlayerUiEvent.get()) ui->Raise();
+    if (GameEvent* revived = playerRevicedSucessfully.get()) revived->Raise();
+}
+
+// ---- bonus cash --------------------------------------------------------------------------
+
+void GameController::createBonusCashEffect(int cashValue) {
+    ot::GameObject* player = Player.get();
+    if (!player) {
+        ot::Log::warning("GameController: bonus cash without a player; paid without its effect");
+    } else if (!bonusCashText) {
+        ot::Log::warning("GameController: bonusCashText is not set; paid without its effect");
+    } else {
+        ot::GameObject& effect = engine().instantiate(bonusCashText, player);
+        ot::Transform& at = effect.transform();
+        const float up = engine().random().range(0.9f, 1.5f);
+        const int side = engine().random().range(-1, 2);
+        at.translate(at.up() * up + at.right() * static_cast<float>(side));
+        if (auto* text = effect.getComponentInChildren<ot::TextParticle>(true)) {
+            text->spell("+" + std::to_string(cashValue) + " $");
+        } else {
+            ot::Log::warning("GameController: the bonusCashText copy has no TextParticle");
+        }
+        engine().destroy(&effect, kBonusCashSeconds);
+    }
+    if (ComboPointsController* wallet = ComboPointsController::instance.get()) {
+        wallet->addCash(cashValue);
+    } else {
+        ot::Log::error("GameController: no ComboPointsController; bonus cash of " + std::to_string(cashValue) +
+                       " not paid");
+    }
+}
+
+// ---- achievements ------------------------------------------------------------------------
+
+void GameController::showAchievementMenu() {
+    AchievementController* achievements = AchievementController::Instance.get();
+    if (!achievements) return;
+    if (ot::GameObject* panel = achievements->achievementPanel.get()) panel->setActive(true);
+}
+
+void GameController::unlockAchievement(std::string id) {
+    if (AchievementController* achievements = AchievementController::Instance.get()) {
+        achievements->AchievementProgress(std::move(id));
+    }
+}
+
+// ---- phone orders ------------------------------------------------------------------------
+
+void GameController::createCarInFrontOfPlayer(int index) { order(pendingCars_, index, "createCar"); }
+void GameController::createBikeInFrontOfPlayer(int index) { order(pendingBikes_, index, "createBike"); }
+void GameController::createGunInFrontOfPlayer(int index) { order(pendingGuns_, index, "createGun"); }
+
+void GameController::createCar() { createOrdered(pendingCars_, cars, "car"); }
+void GameController::createBike() { createOrdered(pendingBikes_, bikes, "bike"); }
+void GameController::createGun() { createOrdered(pendingGuns_, Guns, "gun"); }
+
+// Every order of a kind waits the same time, so its delayed calls run in the order the orders came.
+void GameController::order(std::deque<int>& pending, int index, const char* delayedCall) {
+    ind = index;
+    pending.push_back(index);
+    invoke(delayedCall, kOrderDelaySeconds);
+}
+
+void GameController::createOrdered(std::deque<int>& pending, const std::vector<ot::Template>& list,
+                                   const char* kind) {
+    if (pending.empty()) {
+        ot::Log::warning(std::string("GameController: no ") + kind + " order is pending; nothing created");
+        return;
+    }
+    const int index = pending.front();
+    pending.pop_front();
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)]) {
+        ot::Log::error(std::string("GameController: no ") + kind + " number " + std::to_string(index) +
+                       " among " + std::to_string(list.size()) + "; nothing created");
+        return;
+    }
+    if (!Player) {
+        ot::Log::warning(std::string("GameController: ") + kind + " order without a player; nothing created");
+        return;
+    }
+    engine().instantiate(list[static_cast<std::size_t>(index)], orderSpot(), ot::Quaternion::identity());
+}
+
+ot::Vector3 GameController::orderSpot() const {
+    const ot::Transform& player = Player->transform();
+    ot::Vector3 ahead = player.forward();
+    if (const ot::Camera* camera = ot::Camera::main(engine())) {
+        ahead = camera->transform().forward();
+    } else {
+        ot::Log::warning("GameController: no main camera; the order lands ahead of the player");
+    }
+    return player.position() + ahead * kOrderAhead + player.up() * kOrderAbove;
+}
+
+// ---- leaving the scene, the death hook ---------------------------------------------------
+
+bool GameController::beginSceneChange(const char* what) {
+    if (sceneChangeUnderway_) {
+        ot::Log::info(std::string("GameController: ") + what + " ignored; a scene change is already under way");
+        return false;
+    }
+    sceneChangeUnderway_ = true;
+    if (AdsShower_I* ads = AdsShower_I::instance.get()) {
+        ads->showAd();
+    } else {
+        ot::Log::warning("GameController: no AdsShower_I; leaving without an interstitial");
+    }
+    MMAllFeedBacksManager::playFeedback("notificationSound");
+    if (GameEvent* loading = showLoadingEvent.get()) loading->Raise();
+    return true;
+}
+
+void GameController::restartGame() {
+    if (beginSceneChange("restartGame")) invoke("loadCurrentScene", kSceneChangeDelaySeconds);
+}
+
+void GameController::mainMenu() {
+    if (beginSceneChange("mainMenu")) invoke("loadMainMenuScene", kSceneChangeDelaySeconds);
+}
+
+void GameController::loadCurrentScene() {
+    const int active = engine().scenes().activeScene();
+    if (active < 0) {
+        ot::Log::error("GameController: no active scene to load again");
+        return;
+    }
+    engine().scenes().loadScene(active);
+}
+
+void GameController::loadMainMenuScene() { engine().scenes().loadScene(kMainMenuSceneIndex); }
+
+void GameController::addDeadEvent() {
+    deadEventController_ = playerCharacterController();
+    ot::CharacterController* controller = deadEventController_.get();
+    if (!controller) {
+        ot::Log::warning("GameController: the player has no CharacterController; no death hook");
+        return;
+    }
+    controller->onDead.removeAllListeners();
+    controller->onDead.addListener([hub = ot::Ref<GameController>(this)](const ot::Value&) {
+        if (GameController* live = hub.get()) live->onPlayerDead();
+    });
+}
+
+void GameController::onPlayerDead() { PlayerDeadEvent.invoke(); }
+
+void GameController::describeScreen(std::vector<std::string>& lines) const {
+    const ot::GameObject* player = Player.get();
+    if (!player) {
+        lines.push_back("player none");
+        return;
+    }
+    const ot::Vector3 p = player->transform().position();
+    lines.push_back("player " + player->name() + " at (" + twoDecimals(p.x) + ", " + twoDecimals(p.y) + ", " +
+                    twoDecimals(p.z) + ")");
+}

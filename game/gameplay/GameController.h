@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Inspectable.h"
+#include "engine/Quaternion.h"
+#include "engine/Ref.h"
+#include "engine/Resources.h"
+#include "engine/Vector3.h"
+#include "engine/WiredEvent.h"
+#include "game/events/GameEvent.h"
+
+namespace ot {
+class AudioSource;
+class CharacterController;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace ot
+
+// The hub of the open-world scene: creates the player, keeps the player's pose across scene loads
+// and runs, and applies the quality and sound settings. It also offers the services the rest of the
+// town uses: the toast, the revive, the bonus-cash effect, the phone's orders, the achievement links,
+// the restart and the return to the menu, and the hook on the player's death. Other gameplay parts
+// reach it through `instance`.
+class GameController : public ot::Component, public ot::Inspectable {
+    OT_CLASS(GameController, ot::Component)
+
+public:
+    // The hub created last; reads as empty once that hub is gone.
+    static inline ot::Ref<GameController> instance;
+
+    ot::Ref<ot::GameObject> Player;
+    ot::Ref<ot::GameObject> Horse;
+    std::vector<ot::Template> cars;
+    std::vector<ot::Template> bikes;
+    std::vector<ot::Template> Guns;
+    std::vector<ot::Template> enemies;
+    std::vector<ot::Template> policeCharacters;
+    ot::Ref<ot::GameObject> sellAsJunkPanel;
+    ot::Ref<ot::Text> offerPriceText;
+    ot::Template particleCash;
+    ot::Template bonusCashText;
+    ot::WiredEvent PlayerDeadEvent;
+    ot::Ref<GameEvent> showPlayerUiEvent;
+    ot::Ref<GameEvent> showLoadingEvent;
+    ot::Ref<GameEvent> hideLoadingEvent;
+    ot::Ref<GameEvent> CallHorseButtonHideEvent;
+    ot::Ref<GameEvent> CallHorseButtonShowEvent;
+    ot::Ref<GameEvent> swordTrailEnableEvent;
+    ot::Ref<GameEvent> swordTrailDisableEvent;
+    ot::Ref<GameEvent> handTrailEnableEvent;
+    ot::Ref<GameEvent> handTrailDisableEvent;
+    ot::Ref<GameEvent> footTrailEnableEvent;
+    ot::Ref<GameEvent> footTrailDisableEvent;
+    ot::Ref<GameEvent> playerRevicedSucessfully;
+    ot::Ref<ot::Image> lowButtonImg;
+    ot::Ref<ot::Image> mediumButtonImg;
+    ot::Ref<ot::Image> highButtonImg;
+    ot::Ref<ot::Slider> progressSlider;
+    ot::Ref<ot::Text> progressPercentageText;
+    ot::Ref<ot::Image> soundOnImg;
+    ot::Ref<ot::Image> soundOffImg;
+    ot::Vector3 playerStartPos;
+    ot::Quaternion playerStartRot;
+    std::vector<ot::Ref<ot::GameObject>> starsList;
+    ot::Ref<GameEvent> policeVignetteShowEvent;
+    ot::Ref<GameEvent> policeVignetteHideEvent;
+    std::vector<ot::Template> AllPlayers;
+    // The spawn point; its object's transform is the one used.
+    ot::Ref<ot::GameObject> playerInsTransform;
+    ot::Ref<ot::AudioSource> bgActionMusic;
+    ot::Ref<ot::Slider> skillLevelSlider;
+    float skillIncrementValue = 0.2f;
+    std::vector<ot::Template> AllEnemies;
+    float sliderValue = 0.0f;
+    ot::Ref<ot::GameObject> t;
+    std::int32_t ind = 0;
+    std::int32_t starNo = 0;
+    std::int32_t Vehoffer = 0;
+    ot::Ref<ot::GameObject> veh;
+    std::vector<ot::Ref<ot::GameObject>> enemiesList;
+    ot::Vector3 forwardPosition;
+    ot::Vector3 spawnPosition;
+    ot::Ref<ot::GameObject> g;
+
+    void insPlayer();
+    void setSavedPlayerData();
+    void changeQuality(int qualityNo);
+    void SoundOn(bool Val);
+    void resetGraphicButtons(const ot::Ref<ot::Image>& b);
+    void tutorialEnded();
+    void setStartPos();
+    void SavePlayerData();
+
+    // ---- toasts, revive, bonus cash, achievements ----
+    static constexpr float kToastSeconds = 8.0f;
+    static constexpr int kRevivePrice = 2000;
+    static constexpr float kReviveLift = 10.0f;
+    static constexpr float kReviveSettleSeconds = 1.0f;
+    static constexpr float kBonusCashSeconds = 2.0f;
+
+    // At most one toast is on screen: a new one replaces the one showing.
+    void ShowToastMessage(const std::string& msg, const std::string& title);
+    // The title "Objective".
+    void ShowToastMessage(const std::string& msg);
+    void deleteToastMsg();
+    // Needs strictly more cash than the price.
+    void playerReviveByCash();
+    void revivePlayerNow();
+    // Reached as the delayed call "resetEveryThing", a second after the latest revive.
+    void resetEveryThing();
+    // A floating "+N $" on the player for two seconds, and the cash itself.
+    void createBonusCashEffect(int cashValue);
+    void showAchievementMenu();
+    void unlockAchievement(std::string id);
+
+    // ---- phone orders ----
+    static constexpr float kOrderDelaySeconds = 1.6f;
+    static constexpr float kOrderAhead = 8.0f;
+    static constexpr float kOrderAbove = 5.0f;
+
+    // Each order creates the item it names when its delayed call runs, whatever was ordered in
+    // between; `ind` only shows the latest order.
+    void createCarInFrontOfPlayer(int index);
+    void createBikeInFrontOfPlayer(int index);
+    void createGunInFrontOfPlayer(int index);
+    // Reached as the delayed calls "createCar", "createBike", "createGun": the oldest order of the kind.
+    void createCar();
+    void createBike();
+    void createGun();
+
+    // ---- leaving the scene, the death hook ----
+    static constexpr float kSceneChangeDelaySeconds = 1.0f;
+    static constexpr float kDeathHookDelaySeconds = 1.0f;
+    static constexpr int kMainMenuSceneIndex = 0;
+
+    // Interstitial request, loading screen, the scene again a second later. Asking again while a
+    // scene change is under way does nothing more.
+    void restartGame();
+    void loadCurrentScene();
+    // The same, into the main menu.
+    void mainMenu();
+    void loadMainMenuScene();
+    // Leaves the hub's handler as the death event's only run-time listener.
+    void addDeadEvent();
+    bool sceneChangeUnderway() const { return sceneChangeUnderway_; }
+
+    void describeScreen(std::vector<std::string>& lines) const override;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void onApplicationQuit() override;
+
+private:
+    int selectedPlayerIndex() const;
+    ot::CharacterController* playerCharacterController() const;
+    void onPlayerDead();
+    bool beginSceneChange(const char* what);
+    void order(std::deque<int>& pending, int index, const char* delayedCall);
+    void createOrdered(std::deque<int>& pending, const std::vector<ot::Template>& list, const char* kind);
+    ot::Vector3 orderSpot() const;
+
+    // The player's controller as found by the death hook, and as found by the revive.
+    ot::Ref<ot::CharacterController> deadEventController_;
+    ot::Ref<ot::CharacterController> reviveController_;
+    std::deque<int> pendingCars_;
+    std::deque<int> pendingBikes_;
+    std::deque<int> pendingGuns_;
+    bool sceneChangeUnderway_ = false;
+    void markButton(const ot::Ref<ot::Image>& b, const char* which);
+};

@@ -1,0 +1,68 @@
+#include "game/gameplay/MMAllFeedBacksManager.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+using Role = ot::Ref<ot::FeedbackPlayer> MMAllFeedBacksManager::*;
+
+struct RoleEntry {
+    std::string_view name;
+    Role field;
+};
+
+constexpr RoleEntry kRoles[] = {
+    {"SuperKick", &MMAllFeedBacksManager::SuperKick},
+    {"SuperPunch", &MMAllFeedBacksManager::SuperPunch},
+    {"Dash", &MMAllFeedBacksManager::Dash},
+    {"sloMoEffect", &MMAllFeedBacksManager::sloMoEffect},
+    {"healthUp", &MMAllFeedBacksManager::healthUp},
+    {"cameraShakeLittle", &MMAllFeedBacksManager::cameraShakeLittle},
+    {"pointsClassUp", &MMAllFeedBacksManager::pointsClassUp},
+    {"notificationSound", &MMAllFeedBacksManager::notificationSound},
+};
+
+const RoleEntry* findRole(std::string_view role) {
+    for (const RoleEntry& entry : kRoles) {
+        if (entry.name == role) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MMAllFeedBacksManager::registerMethods(ot::ClassInfo& cls) {
+    cls.method("setTimeScale", &MMAllFeedBacksManager::setTimeScale);
+}
+
+void MMAllFeedBacksManager::awake() { instance = this; }
+
+void MMAllFeedBacksManager::start() { engine().clock().setTimeScale(1.0f); }
+
+void MMAllFeedBacksManager::setTimeScale(float val) { engine().clock().setTimeScale(val); }
+
+ot::FeedbackPlayer* MMAllFeedBacksManager::feedbackFor(std::string_view role) const {
+    const RoleEntry* entry = findRole(role);
+    return entry ? (this->*(entry->field)).get() : nullptr;
+}
+
+void MMAllFeedBacksManager::playFeedback(std::string_view role) {
+    MMAllFeedBacksManager* manager = instance.get();
+    if (!manager) {
+        ot::Log::warning("MMAllFeedBacksManager instance not found; " + std::string(role) + " not played");
+        return;
+    }
+    if (!findRole(role)) {
+        ot::Log::error("MMAllFeedBacksManager: no feedback role named " + std::string(role));
+        return;
+    }
+    ot::FeedbackPlayer* player = manager->feedbackFor(role);
+    if (!player) {
+        ot::Log::warning("MMAllFeedBacksManager: no feedback player set for " + std::string(role));
+        return;
+    }
+    player->play();
+}

@@ -1,0 +1,99 @@
+#include "game/gameplay/UIManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "platform/input/VirtualInput.h"
+
+namespace {
+
+void setActiveIfSet(const ot::Ref<ot::GameObject>& object, bool value, const char* field) {
+    if (ot::GameObject* o = object.get()) {
+        o->setActive(value);
+    } else {
+        ot::Log::warning(std::string("UIManager: ") + field + " is not set");
+    }
+}
+
+}  // namespace
+
+void UIManager::registerMethods(ot::ClassInfo& cls) {
+    cls.method("setIsONVehicle", &UIManager::setIsONVehicle);
+    cls.method("applyBrakesToBike", &UIManager::applyBrakesToBike);
+    cls.method("setStartReversingBool", &UIManager::setStartReversingBool);
+    cls.method("setCurrentBikeRigidBody",
+               static_cast<void (UIManager::*)(ot::Ref<ot::GameObject>)>(&UIManager::setCurrentBikeRigidBody));
+    cls.method("setAirGroundDash", &UIManager::setAirGroundDash);
+    cls.method("showHideEnterVehicleButton", &UIManager::showHideEnterVehicleButton);
+    cls.method("showHideHookButton", &UIManager::showHideHookButton);
+    cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
+}
+
+void UIManager::awake() { instance = this; }
+
+void UIManager::setStartReversingBool(bool val) {
+    if (startReversing) stopBikeAfterReverse();
+    startReversing = val;
+}
+
+void UIManager::setCurrentBikeRigidBody(ot::Rigidbody* rb) { bikeRigid = rb; }
+
+void UIManager::setCurrentBikeRigidBody(ot::Ref<ot::GameObject> bike) {
+    ot::GameObject* object = bike.get();
+    ot::Rigidbody* body = object ? object->getComponent<ot::Rigidbody>() : nullptr;
+    if (object && !body) ot::Log::warning("UIManager: " + object->name() + " has no rigid body; no bike body set");
+    setCurrentBikeRigidBody(body);
+}
+
+void UIManager::showHideEnterVehicleButton(bool val) { setActiveIfSet(EnterVehicleButton, val, "EnterVehicleButton"); }
+
+void UIManager::showHideHookButton(bool val) { setActiveIfSet(HookButton, val && !isOnVehicle, "HookButton"); }
+
+void UIManager::stopBikeAfterReverse() {
+    if (bikeStopRunning_) stopRoutine(bikeStopId_);
+    bikeStopRunning_ = false;
+    if (!isActiveAndEnabled()) {
+        // No frames to run the sequence in: leave the bike as the sequence would.
+        finishBikeStop();
+        return;
+    }
+    bikeStopRunning_ = true;
+    bikeStopId_ = startRoutine(bikeStopSequence());
+}
+
+ot::Routine UIManager::bikeStopSequence() {
+    ot::VirtualInput& axes = ot::VirtualInput::of(engine());
+    axes.setAxis(ot::VirtualInput::kVerticalBike, 1.0f);
+    co_await ot::gameSeconds(kBikeStopPushSeconds);
+    axes.setAxis(ot::VirtualInput::kVerticalBike, 0.0f);
+    holdBike(true);
+    co_await ot::gameSeconds(kBikeStopHoldSeconds);
+    holdBike(false);
+    bikeStopRunning_ = false;
+}
+
+// Without a bike body only the axis steps run.
+void UIManager::holdBike(bool still) {
+    if (ot::Rigidbody* body = bikeRigid.get()) body->isKinematic = still;
+}
+
+void UIManager::finishBikeStop() {
+    ot::VirtualInput::of(engine()).setAxis(ot::VirtualInput::kVerticalBike, 0.0f);
+    holdBike(false);
+}
+
+// Routines stop with the object: a sequence cut short must not leave the bike pushed or frozen.
+void UIManager::onDisable() {
+    if (!bikeStopRunning_) return;
+    stopRoutine(bikeStopId_);
+    bikeStopRunning_ = false;
+    finishBikeStop();
+}
+
+void UIManager::describeScreen(std::vector<std::string>& lines) const {
+    std::string line = isOnVehicle ? "controls: on a vehicle" : "controls: on foot";
+    if (airGroundDash) line += ", dashing";
+    if (applyBrakes) line += ", braking";
+    if (startReversing) line += ", reversing";
+    lines.push_back(line);
+}

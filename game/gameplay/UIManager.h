@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Inspectable.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace ot {
+class GameObject;
+class Rigidbody;
+}  // namespace ot
+
+// The open world's on-screen controls: the vehicle and dash flags that other gameplay reads, the
+// buttons and the move joystick that others switch, and the bike's stop after it has reversed.
+// The setters are the targets of the scene's vehicle, dash, bike and hook buttons and events.
+class UIManager : public ot::Component, public ot::Inspectable {
+    OT_CLASS(UIManager, ot::Component)
+
+public:
+    static constexpr float kBikeStopPushSeconds = 0.3f;
+    static constexpr float kBikeStopHoldSeconds = 0.2f;
+
+    // The manager created last; reads as empty once it is gone.
+    static inline ot::Ref<UIManager> instance;
+
+    ot::Ref<ot::GameObject> HookButton;
+    ot::Ref<ot::GameObject> EnterVehicleButton;
+    ot::Ref<ot::GameObject> mobileShowButton;
+    ot::Ref<ot::GameObject> mobileHideButton;
+    ot::Ref<ot::GameObject> MoveJoysickObj;
+    ot::Ref<ot::Rigidbody> bikeRigid;
+    bool applyBrakes = false;
+    bool startReversing = false;
+    bool airGroundDash = false;
+    bool isOnVehicle = false;
+
+    void setIsONVehicle(bool val) { isOnVehicle = val; }
+    void applyBrakesToBike(bool val) { applyBrakes = val; }
+    // Leaving the reverse state (normally the button's release) stops the bike first.
+    void setStartReversingBool(bool val);
+    void setCurrentBikeRigidBody(ot::Rigidbody* rb);
+    // The scene's form: the rigid body on that object (none when it has none).
+    void setCurrentBikeRigidBody(ot::Ref<ot::GameObject> bike);
+    void setAirGroundDash(bool val) { airGroundDash = val; }
+    void showHideEnterVehicleButton(bool val);
+    // Never shows the hook button while on a vehicle; hiding always works.
+    void showHideHookButton(bool val);
+    // Full forward on "VerticalBike" for 0.3 s, then the axis back to 0 and the body held still
+    // for 0.2 s. A sequence still running is cancelled and started again.
+    void stopBikeAfterReverse();
+
+    bool bikeStopRunning() const { return bikeStopRunning_; }
+
+    void describeScreen(std::vector<std::string>& lines) const override;
+
+protected:
+    void awake() override;
+    void onDisable() override;
+
+private:
+    ot::Routine bikeStopSequence();
+    void holdBike(bool still);
+    void finishBikeStop();
+
+    ot::RoutineId bikeStopId_ = 0;
+    bool bikeStopRunning_ = false;
+};

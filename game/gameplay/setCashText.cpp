@@ -1,0 +1,20 @@
+#include "game/gameplay/setCashText.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+
+void setCashText::registerMethods(ot::ClassInfo&) {}
+
+void setCashText::update() {
+    ot::Text* label = cashText.get();
+    if (!label) {
+        // Once, not every frame.
+        if (!reportedMissingLabel_) ot::Log::warning("setCashText on " + name() + ": cashText is not set");
+        reportedMissingLabel_ = true;
+        return;
+    }
+    label->setText(std::to_string(engine().prefs().getInt("Cash", 0)) + " $");
+}

@@ -1,0 +1,3 @@
+#include "game/modal/SimpleModalWindow.h"
+
+void SimpleModalWindow::registerMethods(ot::ClassInfo&) {}

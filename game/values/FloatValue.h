@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/values/ValueAsset.h"
+
+class FloatValue : public ValueAsset<float> {
+    OT_CLASS(FloatValue, ot::Asset)
+
+public:
+    explicit FloatValue(std::string name, float initial = {}) : ValueAsset(std::move(name), std::move(initial)) {}
+};

@@ -1,0 +1,5 @@
+#include "game/values/StringValue.h"
+
+void StringValue::registerMethods(ot::ClassInfo& cls) {
+    cls.method("SetValue", &StringValue::SetValue);
+}

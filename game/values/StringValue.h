@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/values/ValueAsset.h"
+
+class StringValue : public ValueAsset<std::string> {
+    OT_CLASS(StringValue, ot::Asset)
+
+public:
+    explicit StringValue(std::string name, std::string initial = {}) : ValueAsset(std::move(name), std::move(initial)) {}
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ads/AdTypes.h"
+#include "platform/ads/AdsService.h"
+
+namespace ot {
+
+// What every full-screen ad of the simulated service shares: one show per loaded ad, its events
+// (through the engine's main-thread queue, never inside the call that caused them) and a handle that
+// stays safe after destroy(): a destroyed ad cannot show, leaves the screen and raises no more events.
+// A handler may destroy the ad it belongs to.
+class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
+public:
+    FullScreenAd(std::weak_ptr<AdsService> service, AdFormat format, std::string adUnitId, ResponseInfo responseInfo);
+    virtual ~FullScreenAd() = default;
+    FullScreenAd(const FullScreenAd&) = delete;
+    FullScreenAd& operator=(const FullScreenAd&) = delete;
+
+    AdFormat format() const { return format_; }
+    const std::string& adUnitId() const { return adUnitId_; }
+    const ResponseInfo& responseInfo() const { return responseInfo_; }
+    // Loaded, never shown, not destroyed, and its service still runs.
+    bool canShowAd() const;
+    bool onScreen() const { return state_ == State::Open; }
+    // Asked to show and not yet closed: about to open, open, or closed by the user with the close on its way.
+    bool showing() const { return state_ == State::Opening || state_ == State::Open || state_ == State::Closing; }
+    bool destroyed() const { return state_ == State::Destroyed; }
+    void destroy();
+
+    std::function<void(const AdValue&)> onAdPaid;
+    std::function<void()> onAdImpressionRecorded;
+    std::function<void()> onAdClicked;
+    std::function<void()> onAdFullScreenContentOpened;
+    std::function<void()> onAdFullScreenContentClosed;
+    std::function<void(const AdError&)> onAdFullScreenContentFailed;
+
+    // The user on the ad's screen (the overlay's buttons).
+    void userClose();
+    void userClick();
+
+protected:
+    // Shows the ad; `onReward` is for rewarded kinds and may be empty.
+    void present(std::function<void(const Reward&)> onReward);
+
+    template <class Ad>
+    static void loadAs(AdsService& service, AdFormat format, const std::string& adUnitId, const AdRequest& request,
+                       std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done);
+
+private:
+    enum class State { Ready, Opening, Open, Closing, Closed, Destroyed };
+
+    void opened();
+    void closed();
+    void earnWhileOpen();
+    void grant();
+    void failToOpen(AdsService& service, AdError error);
+    void after(double seconds, void (FullScreenAd::*step)());
+
+    std::weak_ptr<AdsService> service_;
+    AdFormat format_;
+    std::string adUnitId_;
+    ResponseInfo responseInfo_;
+    State state_ = State::Ready;
+    std::int64_t openedAtMicros_ = 0;
+    std::function<void(const Reward&)> onReward_;
+};
+
+template <class Ad>
+void FullScreenAd::loadAs(AdsService& service, AdFormat format, const std::string& adUnitId, const AdRequest& request,
+                          std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done) {
+    const AdsService::LoadDecision decision = service.decideLoad(format, adUnitId, request);
+    std::weak_ptr<AdsService> weak = service.weak_from_this();
+    service.timeline().after(decision.latencySeconds, [weak, format, adUnitId, decision, done = std::move(done)] {
+        std::shared_ptr<AdsService> live = weak.lock();
+        if (!live || !done) return;
+        if (!decision.filled) {
+            done(nullptr, decision.error);
+            return;
+        }
+        done(std::make_shared<Ad>(weak, adUnitId, live->nextResponse(format)), std::nullopt);
+    });
+}
+
+}  // namespace ot

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ads/FullScreenAd.h"
+
+namespace ot {
+
+// An interstitial of the simulated ads service.
+class InterstitialAd : public FullScreenAd {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
+
+    // The answer arrives in a later frame: an ad and no error, or no ad and (usually) an error.
+    static void load(AdsService& service, const std::string& adUnitId, const AdRequest& request, LoadCallback done);
+
+    // Made by load().
+    InterstitialAd(std::weak_ptr<AdsService> service, std::string adUnitId, ResponseInfo responseInfo);
+
+    void show();
+};
+
+}  // namespace ot

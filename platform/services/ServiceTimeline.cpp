@@ -1,0 +1,54 @@
+#include "platform/services/ServiceTimeline.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+namespace ot {
+
+struct ServiceTimeline::Core {
+    Engine* engine = nullptr;
+    std::multimap<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> answers;
+    std::uint64_t nextSeq = 1;
+    bool pumpPosted = false;
+};
+
+ServiceTimeline::ServiceTimeline(Engine& engine) : core_(std::make_shared<Core>()) { core_->engine = &engine; }
+
+ServiceTimeline::~ServiceTimeline() = default;
+
+void ServiceTimeline::after(double realSeconds, std::function<void()> answer) {
+    const std::int64_t due = core_->engine->clock().realMicros() + Clock::toMicros(std::max(0.0, realSeconds));
+    core_->answers.emplace(std::make_pair(due, core_->nextSeq++), std::move(answer));
+    postPump(core_);
+}
+
+std::size_t ServiceTimeline::pending() const { return core_->answers.size(); }
+
+void ServiceTimeline::postPump(const std::shared_ptr<Core>& core) {
+    if (core->pumpPosted) return;
+    core->pumpPosted = true;
+    std::weak_ptr<Core> weak = core;
+    core->engine->mainThread().post([weak] { pump(weak); });
+}
+
+// Runs what is due as of this frame; answers asked for while these run wait for a later frame.
+void ServiceTimeline::pump(const std::weak_ptr<Core>& weak) {
+    std::shared_ptr<Core> core = weak.lock();
+    if (!core) return;
+    core->pumpPosted = false;
+    const std::int64_t now = core->engine->clock().realMicros();
+    std::vector<std::function<void()>> due;
+    while (!core->answers.empty() && core->answers.begin()->first.first <= now) {
+        due.push_back(std::move(core->answers.begin()->second));
+        core->answers.erase(core->answers.begin());
+    }
+    if (!core->answers.empty()) postPump(core);
+    for (auto& answer : due) {
+        if (answer) answer();
+    }
+}
+
+}  // namespace ot

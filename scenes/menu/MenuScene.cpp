@@ -1,0 +1,43 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
+#include "game/ads/InitSV.h"
+#include "game/ads/UmpManagerz.h"
+#include "game/events/GameEvent.h"
+#include "scenes/menu/AchievementsScreenBuilder.h"
+#include "scenes/menu/OpenWorldEntry.h"
+#include "scenes/templates/AdRewardLink.h"
+
+namespace {
+
+// The ads set-up of the game: both banners, the service's sample ad unit ids.
+void buildAdsManager(ot::Engine& engine) {
+    auto& ads = engine.createObject("AdsCallerManager").addComponent<AdsCallerManager>();
+    ads.UseBanner = true;
+    ads.Use2ndBannerBool = true;
+    ads.useTestIDs = true;
+    ads.onRewardVideoCompleted.wire(rewardVideoCompletedChannel(engine), "Raise");
+}
+
+void buildPlayButton(ot::Engine& engine) {
+    ot::GameObject& canvas = engine.createObject("MenuCanvas");
+    ot::GameObject& play = engine.createObject("PlayButton", &canvas);
+    play.addComponent<ot::Text>().setText("Play");
+    auto& entry = play.addComponent<OpenWorldEntry>();
+    play.addComponent<ot::Button>().onClick.wire(entry, "enterOpenWorld");
+}
+
+}  // namespace
+
+void buildMenuScene(ot::Engine& engine) {
+    buildAdsManager(engine);
+    engine.createObject("UmpManager").addComponent<UmpManagerz>();
+    engine.createObject("Analytics").addComponent<InitSV>();
+    buildPlayButton(engine);
+    buildAchievementsScreen(engine);
+}
+
+void registerMenuScene(ot::Engine& engine) { engine.scenes().registerScene(kMenuSceneIndex, "MainMenu", buildMenuScene); }

@@ -1,0 +1,144 @@
+#include "scenes/openworld/HubServicesBuilder.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListenerVornicEvent.h"
+#include "game/gameplay/AdsShower_I.h"
+#include "game/gameplay/ComboPointsController.h"
+#include "game/gameplay/GameController.h"
+#include "platform/fx/TextParticle.h"
+
+namespace {
+
+constexpr float kPunchSeconds = 0.15f;
+const ot::Vector3 kPunchScale{1.2f, 1.2f, 1.2f};
+
+GameEvent& channel(ot::Engine& engine, const std::string& name) {
+    return engine.assets().getOrCreate<GameEvent>(name);
+}
+
+ot::Text& label(ot::Engine& engine, const char* name, ot::GameObject& parent, const std::string& text = "") {
+    ot::Text& t = engine.createObject(name, &parent).addComponent<ot::Text>();
+    t.setText(text);
+    return t;
+}
+
+ot::Button& button(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
+    ot::GameObject& object = engine.createObject(name, &parent);
+    object.addComponent<ot::Image>();
+    label(engine, "Text", object, caption);
+    return object.addComponent<ot::Button>();
+}
+
+// A short grow-and-back, restarted from code or wiring; it never plays by itself.
+ot::TweenAnimation& punch(ot::GameObject& object) {
+    auto& tween = object.addComponent<ot::TweenAnimation>();
+    tween.type = ot::TweenAnimationType::Scale;
+    tween.endValue = kPunchScale;
+    tween.duration = kPunchSeconds;
+    tween.loops = 2;
+    tween.loopType = ot::LoopType::Yoyo;
+    tween.autoPlay = false;
+    return tween;
+}
+
+// The bar's fill area carries the image that takes the class colour.
+ot::Slider& comboBar(ot::Engine& engine, ot::GameObject& parent) {
+    ot::GameObject& bar = engine.createObject("ComboBar", &parent);
+    auto& slider = bar.addComponent<ot::Slider>();
+    slider.interactable = false;
+    ot::GameObject& area = engine.createObject("Fill Area", &bar);
+    engine.createObject("Fill", &area).addComponent<ot::Image>();
+    return slider;
+}
+
+void buildCombo(ot::Engine& engine, ot::GameObject& hud) {
+    auto& wallet = engine.createObject("ComboPointsController").addComponent<ComboPointsController>();
+    wallet.cashUpdatedEvent = &channel(engine, "cashUpdatedEvent");
+    wallet.totalCash = &label(engine, "WalletCashText", hud);
+    ot::Text& total = label(engine, "TotalPointsText", hud, "Pts: 0");
+    punch(total.gameObject());
+    wallet.totalPoints = &total;
+    ot::Text& kills = label(engine, "TotalKillsText", hud);
+    punch(kills.gameObject());
+    wallet.totalKills = &kills;
+
+    // Shown from the first hit of a combo until it clears.
+    ot::GameObject& panel = engine.createObject("ComboPanel", &hud);
+    ot::Text& hits = label(engine, "HitText", panel, "0");
+    auto& hitPunch = punch(hits.gameObject());
+    wallet.hitText = &hits;
+    ot::Text& classes = label(engine, "ClassesText", panel, "COMBO");
+    punch(classes.gameObject());
+    wallet.classesText = &classes;
+    wallet.currentPoints = &label(engine, "CurrentPointsText", panel);
+    wallet.barSlide = &comboBar(engine, panel);
+    ot::Image& fill = engine.createObject("ComboBarFill", &panel).addComponent<ot::Image>();
+    fill.setFillAmount(0.0f);
+    wallet.barFillImg = &fill;
+    for (int i = 0; i < ComboPointsController::kClassCount; ++i) {
+        ot::GameObject& effect = engine.createObject("ClassEffect" + std::to_string(i), &panel);
+        effect.setActive(false);
+        wallet.classesEffectList.push_back(&effect);
+    }
+    panel.setActive(false);
+
+    wallet.pointsShowEvent.wire(panel, "setActive", true);
+    wallet.pointsHideEvent.wire(panel, "setActive", false);
+    wallet.hitTextUpdateEvent.wire(hitPunch, "restart");
+}
+
+void buildAdCountdown(ot::Engine& engine, ot::GameObject& hud) {
+    ot::GameObject& panel = engine.createObject("AdTimerPanel", &hud);
+    ot::Text& seconds = label(engine, "AdTimerText", panel);
+    panel.setActive(false);
+
+    auto& ads = engine.createObject("AdsShower_I").addComponent<AdsShower_I>();
+    ads.myCashText = &seconds;
+    ads.showAdTimerEvent.wire(panel, "setActive", true);
+    ads.hideAdTimerEvent.wire(panel, "setActive", false);
+}
+
+void buildGameMenuButtons(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
+    ot::GameObject& buttons = engine.createObject("GameMenuButtons", &hud);
+    button(engine, "RestartButton", buttons, "Restart").onClick.wire(hub, "restartGame");
+    button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
+}
+
+// Offered on every death outside a bet fight; taken away once the revive has settled.
+void buildReviveOffer(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
+    ot::GameObject& panel = engine.createObject("RevivePanel", &hud);
+    label(engine, "ReviveText", panel, "You died!");
+    button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
+    panel.setActive(false);
+    hub.PlayerDeadEvent.wire(panel, "setActive", true);
+
+    auto& revived = engine.createObject("ReviveOfferListener").addComponent<GameEventListenerVornicEvent>();
+    revived.listener.Event = &channel(engine, "playerRevicedSucessfully");
+    revived.toInvokeOnRaise.wire(panel, "setActive", false);
+}
+
+ot::GameObject& bonusCashText(ot::Engine& engine) {
+    ot::GameObject& effect = engine.createObject("BonusCashText");
+    auto& text = effect.addComponent<ot::TextParticle>();
+    text.duration = GameController::kBonusCashSeconds;
+    return effect;
+}
+
+}  // namespace
+
+void buildHubServices(ot::Engine& engine, GameController& hub) {
+    ot::GameObject& hud = engine.createObject("HubServicesHUD");
+    buildCombo(engine, hud);
+    buildAdCountdown(engine, hud);
+    buildGameMenuButtons(engine, hud, hub);
+    buildReviveOffer(engine, hud, hub);
+    hub.bonusCashText = bonusCashText;
+}
