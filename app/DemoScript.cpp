@@ -1,35 +1,29 @@
 #include "app/DemoScript.h"
 
-#include "app/demo/BuiltinDemoScene.h"
-
 namespace ot {
 
 DemoScript DemoScript::current() {
     return DemoScript{
-        "Open Town demo: the built-in demo scene, played through a short fixed script",
-        BuiltinDemoScene::kBuildIndex,
+        "Open Town demo: the menu, the achievements screen, then into the town with its HUD, a toast, "
+        "the message feed, a revive offer and the timed interstitial",
+        0,
         {
-            "wait 0.5",
-            "tap \"Add point\"",
-            "tap DemoBoard.addPoint",
-            "press DemoBoard.startCharge",
-            "wait 0.5",
-            "release DemoBoard.stopCharge",
-            "call Slider.setValue 0.8",
-            "call Toggle.setIsOn true",
-            "call InputField.activateInputField",
-            "call InputField.setText \"Sam\"",
-            "key return",
-            "frames 1",
-            "key escape",
-            "frames 1",
-            "tap DemoBoard.showToast",
-            "axis Horizontal 1",
+            "pref set Cash int 2500",
             "wait 1",
-            "axis Horizontal 0",
-            "teleport Fountain",
-            "frames 1",
+            "tap AchievementController.ShowAchievements",
+            "wait 1",
+            "tap \"Close\"",
+            "tap OpenWorldEntry.enterOpenWorld",
             "wait 3",
+            "call GameController.ShowToastMessage \"Find the townsfolk with a task for you.\"",
+            "call PassengerMsgsController.showDriverMsg \"Welcome to town!\"",
+            "wait 1",
+            "call CharacterController.takeDamage 1000",
+            "tap GameController.playerReviveByCash",
+            "wait 2",
+            "wait 15",
+            "tap AdsOverlay.closeAd",
+            "frames 1",
             "quit",
         },
     };

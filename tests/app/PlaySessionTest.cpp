@@ -61,15 +61,27 @@ TEST_F(PlaySessionTest, QuitEndsTheSessionAndLeavesTheRestUnread) {
     EXPECT_EQ(out.find("> tap"), std::string::npos) << out;
 }
 
-TEST_F(PlaySessionTest, TheDemoPlaysTheBuiltInSceneAndSaysSo) {
+TEST_F(PlaySessionTest, TheDemoPlaysFromTheMenuIntoTheTown) {
     options.startScene.reset();
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(DemoRunner(options, DemoScript::current(), out, err).run(), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_NE(out.str().find("built-in demo"), std::string::npos);
-    EXPECT_NE(out.str().find("== scene 99 \"built-in demo scene\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("== scene 0 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("== scene 1 "), std::string::npos) << out.str();
     EXPECT_EQ(count(out.str(), "\n> "), DemoScript::current().commands.size());
+    EXPECT_NE(out.str().find("toast \"Revived\" \"2000$ deducted from your account.\""), std::string::npos);
+    EXPECT_NE(out.str().find("interstitial on screen"), std::string::npos) << out.str();
+}
+
+TEST_F(PlaySessionTest, TheBuiltInDemoSceneStillPlaysAndSaysSo) {
+    std::ostringstream out;
+    std::ostringstream err;
+    DemoScript script{"the built-in scene", BuiltinDemoScene::kBuildIndex,
+                      {"wait 0.1", "call InputField.activateInputField", "call InputField.setText \"Sam\"",
+                       "key return", "frames 1"}};
+    EXPECT_EQ(DemoRunner(options, script, out, err).run(), 0) << err.str();
+    EXPECT_NE(out.str().find("== scene 99 \"built-in demo scene\""), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("log: Player name set to Sam"), std::string::npos) << out.str();
 }
 
