@@ -219,7 +219,7 @@ CommandResult ScenarioInterpreter::key(Args args) {
     KeyCode code{};
     if (args[0].quoted || !Input::parseKey(args[0].text, code)) {
         return CommandResult::scriptError("unknown key \"" + args[0].text +
-                                          "\" (escape, return, space, tab, backspace)");
+                                          "\" (escape, return, space, tab, backspace, l)");
     }
     session_.engine().input().tapKey(code);
     return CommandResult::ok();

@@ -19,12 +19,14 @@ const char* Input::keyName(KeyCode key) {
         case KeyCode::Space: return "space";
         case KeyCode::Tab: return "tab";
         case KeyCode::Backspace: return "backspace";
+        case KeyCode::L: return "l";
     }
     return "escape";
 }
 
 bool Input::parseKey(const std::string& name, KeyCode& out) {
-    for (KeyCode k : {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace}) {
+    for (KeyCode k :
+         {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace, KeyCode::L}) {
         if (name == keyName(k)) {
             out = k;
             return true;

@@ -7,7 +7,7 @@
 
 namespace ot {
 
-enum class KeyCode { Escape, Return, Space, Tab, Backspace };
+enum class KeyCode { Escape, Return, Space, Tab, Backspace, L };
 
 // Keys, named virtual buttons and axes. Presses and releases are queued and applied at the input
 // step, so a press and a release within one frame still read as one press: down in that frame,

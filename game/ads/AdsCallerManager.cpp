@@ -1,5 +1,8 @@
 #include "game/ads/AdsCallerManager.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -13,11 +16,22 @@
 
 namespace {
 
-// C#-like text of a number: no trailing zeros ("1", "2.5").
+// The shortest text that reads back as the same number: plain digits ("10", "2.5", "1234567") from
+// 1E-05 up to 1E+15, an exponent beyond ("1E+20"). A fixed precision would round large amounts away.
 std::string plainNumber(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+    if (!std::isfinite(value)) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
+    std::string text(buffer.data(), written.ptr);
+    if (const std::size_t exponent = text.find('e'); exponent != std::string::npos) text[exponent] = 'E';
+    return text;
 }
 
 std::string errorText(const std::optional<ot::AdError>& error) { return error ? error->toString() : std::string(); }

@@ -24,7 +24,7 @@ public:
     static constexpr double kRefreshSeconds = 0.1;
 
     // The number as the read-out writes it: its shortest exact form, decimals included ("60",
-    // "59.9988").
+    // "59.9988", "250000"), with an exponent only from ten million up ("1E+07").
     static std::string formatRate(float rate);
 
 protected:

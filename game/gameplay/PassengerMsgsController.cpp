@@ -1,6 +1,7 @@
 #include "game/gameplay/PassengerMsgsController.h"
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,10 @@ void PassengerMsgsController::start() {
     const auto pick =
         static_cast<std::size_t>(engine().random().range(0, static_cast<int>(driverProfileIcon.size())));
     if (pick < driverProfileIcon.size()) selectedDriverSprite = driverProfileIcon[pick];
+}
+
+void PassengerMsgsController::update() {
+    if (engine().input().getKeyDown(ot::KeyCode::L)) showDriverMsg(kDebugKeyMsg);
 }
 
 void PassengerMsgsController::showDriverMsg(std::string Msg) {

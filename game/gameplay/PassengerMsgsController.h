@@ -24,6 +24,9 @@ public:
     static constexpr float kBannerSeconds = 6.0f;
     static constexpr const char* kBannerInId = "psf11";
     static constexpr const char* kBannerOutId = "psf22";
+    // Sent by the L key, so the feed can be tried without anything in the town reporting.
+    static constexpr const char* kDebugKeyMsg =
+        "I am blah balh blah....I am blah balh blah....I am blah balh blah....";
 
     // The feed created last; reads as empty once it is gone.
     static inline ot::Ref<PassengerMsgsController> instance;
@@ -56,6 +59,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
     void createNewDriverMsg(const std::string& Msg);

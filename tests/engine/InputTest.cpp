@@ -120,7 +120,8 @@ TEST_F(InputTest, AxesHoldTheirLastValue) {
 }
 
 TEST_F(InputTest, KeyNamesRoundTrip) {
-    for (KeyCode key : {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace}) {
+    for (KeyCode key :
+         {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace, KeyCode::L}) {
         KeyCode parsed = KeyCode::Tab;
         ASSERT_TRUE(Input::parseKey(Input::keyName(key), parsed)) << Input::keyName(key);
         EXPECT_EQ(parsed, key);

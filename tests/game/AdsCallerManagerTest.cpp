@@ -425,6 +425,23 @@ TEST_F(AdsCallerManagerTest, AGrantRunsTheActionThenRaisesOnceThenLogs) {
     EXPECT_TRUE(Log::contains("Rewarded interstitial ad full screen content closed."));
 }
 
+TEST_F(AdsCallerManagerTest, TheRewardLogWritesTheAmountInFullWithNoTrailingZeros) {
+    struct Case {
+        double amount;
+        const char* text;
+    };
+    const Case cases[] = {{10.0, "10"}, {2.5, "2.5"}, {0.125, "0.125"}, {1234567.0, "1234567"}, {100000000.0, "100000000"}};
+    AdsCallerManager& m = startedManager();
+    for (const Case& c : cases) {
+        ads.settings().reward = Reward{"coins", c.amount};
+        ASSERT_TRUE(m.rewardedInterstitialAd && m.rewardedInterstitialAd->canShowAd()) << c.text;
+        m.ShowRewardedInterstitialAd(nullptr);
+        seconds(6.0);
+        EXPECT_EQ(Log::count(std::string("Rewarded interstitial ad rewarded the user. Type: coins, amount: ") + c.text + "."), 1u)
+            << c.amount;
+    }
+}
+
 TEST_F(AdsCallerManagerTest, TheRewardFlagShowsTheRewardedAdWithNoAction) {
     AdsCallerManager& m = startedManager();
     int grants = 0;

@@ -70,6 +70,17 @@ TEST(FPSDisplayFormatTest, NumberInItsShortestExactForm) {
     EXPECT_EQ(FPSDisplay::formatRate(60.0f), "60");
     EXPECT_EQ(FPSDisplay::formatRate(59.9988f), "59.9988");
     EXPECT_EQ(FPSDisplay::formatRate(0.5f), "0.5");
+    // A very short frame still reads as a plain number.
+    EXPECT_EQ(FPSDisplay::formatRate(100000.0f), "100000");
+    EXPECT_EQ(FPSDisplay::formatRate(250000.0f), "250000");
+    EXPECT_EQ(FPSDisplay::formatRate(1000000.0f), "1000000");
+    EXPECT_EQ(FPSDisplay::formatRate(10000000.0f), "1E+07");
+}
+
+TEST_F(FPSDisplayTest, TenMicrosecondFrameShowsItsRateInFull) {
+    makeDisplay();
+    frames(1, 0.00001);
+    EXPECT_EQ(label->text(), "FPS: 100000");
 }
 
 }  // namespace

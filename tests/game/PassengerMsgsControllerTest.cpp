@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -135,6 +136,25 @@ TEST_F(PassengerMsgsControllerTest, PausedGameHoldsTheBanner) {
     engine.clock().setTimeScale(1.0f);
     seconds(6.1);
     EXPECT_TRUE(goOut->isPlaying());
+}
+
+TEST_F(PassengerMsgsControllerTest, LKeySendsTheTestMessageOncePerPress) {
+    const std::string testMessage = "I am blah balh blah....I am blah balh blah....I am blah balh blah....";
+    makeFeed();
+    frames(1);
+    engine.input().pressKey(KeyCode::L);
+    frames(1);
+    ASSERT_EQ(content.transform().childCount(), 1u);
+    EXPECT_EQ(entryText(0), testMessage);
+    EXPECT_EQ(bannerText.text(), testMessage);
+    frames(3);  // still held: no further message
+    engine.input().releaseKey(KeyCode::L);
+    engine.input().tapKey(KeyCode::Escape);
+    frames(2);
+    EXPECT_EQ(content.transform().childCount(), 1u);
+    engine.input().tapKey(KeyCode::L);
+    frames(1);
+    EXPECT_EQ(content.transform().childCount(), 2u);
 }
 
 TEST_F(PassengerMsgsControllerTest, EmptyMessageIsShownAsItIs) {
