@@ -1,14 +1,8 @@
 #include "platform/ads/BannerView.h"
 
-namespace ot {
+#include "platform/ads/AdEventHandler.h"
 
-namespace {
-// Handlers are copied before they run, so a handler that replaces or clears itself is safe.
-template <class... Args, class... Given>
-void fire(const std::function<void(Args...)>& handler, const Given&... given) {
-    if (auto copy = handler) copy(given...);
-}
-}  // namespace
+namespace ot {
 
 std::shared_ptr<BannerView> BannerView::create(AdsService& service, std::string adUnitId, AdSize size, AdPosition position) {
     auto banner = std::make_shared<BannerView>(service.weak_from_this(), std::move(adUnitId), size, position);
@@ -38,17 +32,17 @@ void BannerView::answer(const AdsService::LoadDecision& decision) {
     if (!service) return;
     if (!decision.filled) {
         // A failed reload keeps the ad already showing, as a real banner does.
-        fire(onBannerAdLoadFailed, decision.error.value_or(AdError{}));
+        fireAdEvent(onBannerAdLoadFailed, decision.error.value_or(AdError{}));
         return;
     }
     loaded_ = true;
     refreshScreen();
     scheduleRefresh(*service);
-    fire(onBannerAdLoaded);
+    fireAdEvent(onBannerAdLoaded);
     if (!visible()) return;
-    fire(onAdImpressionRecorded);
+    fireAdEvent(onAdImpressionRecorded);
     if (!visible()) return;
-    fire(onAdPaid, service->settings().paid);
+    fireAdEvent(onAdPaid, service->settings().paid);
 }
 
 void BannerView::scheduleRefresh(AdsService& service) {

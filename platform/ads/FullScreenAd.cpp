@@ -1,15 +1,9 @@
 #include "platform/ads/FullScreenAd.h"
 
 #include "engine/Engine.h"
+#include "platform/ads/AdEventHandler.h"
 
 namespace ot {
-
-namespace {
-template <class... Args, class... Given>
-void fire(const std::function<void(Args...)>& handler, const Given&... given) {
-    if (auto copy = handler) copy(given...);
-}
-}  // namespace
 
 FullScreenAd::FullScreenAd(std::weak_ptr<AdsService> service, AdFormat format, std::string adUnitId, ResponseInfo responseInfo)
     : service_(std::move(service)), format_(format), adUnitId_(std::move(adUnitId)), responseInfo_(std::move(responseInfo)) {}
@@ -44,7 +38,7 @@ void FullScreenAd::failToOpen(AdsService& service, AdError error) {
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     service.timeline().after(0.0, [weak, error] {
         std::shared_ptr<FullScreenAd> self = weak.lock();
-        if (self && !self->destroyed()) fire(self->onAdFullScreenContentFailed, error);
+        if (self && !self->destroyed()) fireAdEvent(self->onAdFullScreenContentFailed, error);
     });
 }
 
@@ -60,11 +54,11 @@ void FullScreenAd::opened() {
     if (onReward_ && settings.rewardTiming == RewardTiming::WhileOpen) after(settings.rewardSeconds, &FullScreenAd::earnWhileOpen);
     if (settings.openSeconds >= 0.0) after(settings.openSeconds, &FullScreenAd::closed);
     const AdValue paid = settings.paid;
-    fire(onAdFullScreenContentOpened);
+    fireAdEvent(onAdFullScreenContentOpened);
     if (state_ != State::Open) return;
-    fire(onAdImpressionRecorded);
+    fireAdEvent(onAdImpressionRecorded);
     if (state_ != State::Open) return;
-    fire(onAdPaid, paid);
+    fireAdEvent(onAdPaid, paid);
 }
 
 void FullScreenAd::userClose() {
@@ -83,7 +77,7 @@ void FullScreenAd::userClick() {
     if (std::shared_ptr<AdsService> service = service_.lock()) {
         service->timeline().after(0.0, [weak] {
             std::shared_ptr<FullScreenAd> self = weak.lock();
-            if (self && !self->destroyed()) fire(self->onAdClicked);
+            if (self && !self->destroyed()) fireAdEvent(self->onAdClicked);
         });
     }
 }
@@ -98,7 +92,7 @@ void FullScreenAd::closed() {
     service->releaseScreen(*this);
     service->refreshScreen();
     if (onReward_ && settings.rewardTiming == RewardTiming::AfterClose && earned) after(0.0, &FullScreenAd::grant);
-    fire(onAdFullScreenContentClosed);
+    fireAdEvent(onAdFullScreenContentClosed);
 }
 
 void FullScreenAd::earnWhileOpen() {
