@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -7,7 +8,11 @@
 namespace ot {
 
 std::int64_t Clock::toMicros(double seconds) {
-    return static_cast<std::int64_t>(std::llround(seconds * kMicrosPerSecond));
+    // Far beyond any run, yet far enough from the integer limits that adding it to a time never overflows.
+    constexpr double kLimit = 1e15;
+    const double micros = seconds * kMicrosPerSecond;
+    if (std::isnan(micros)) return 0;
+    return static_cast<std::int64_t>(std::llround(std::clamp(micros, -kLimit, kLimit)));
 }
 
 void Clock::advance(std::int64_t realDeltaMicros) {

@@ -14,7 +14,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::setEnabled(bool value) { engine().setComponentEnabled(*this, value); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !marked_ && gameObject_->activeInHierarchy();
+    return enabled_ && !marked() && gameObject_->activeInHierarchy();
 }
 
 bool Component::marked() const { return marked_ || (gameObject_ && gameObject_->marked()); }
@@ -42,7 +42,7 @@ bool Component::isInvoking() const { return engine().scheduler().pending(*this);
 
 RoutineId Component::startRoutine(Routine routine) {
     if (marked() || !gameObject_->activeInHierarchy()) {
-        Log::warning("Routine not started: " + name() + " is inactive");
+        Log::warning("Routine not started: " + name() + (marked() ? " is destroyed" : " is inactive"));
         return 0;
     }
     return engine().routines().start(*this, std::move(routine));

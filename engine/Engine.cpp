@@ -8,9 +8,20 @@
 namespace ot {
 
 namespace {
-Engine*& currentEngine() {
-    static Engine* engine = nullptr;
-    return engine;
+// Every live engine, oldest first: the current one is the newest, whatever order they go in.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+// Runs one step of a component; an exception from it is one error line and the frame goes on.
+template <class F>
+void guarded(const Component& component, const char* step, F&& body) {
+    try {
+        body();
+    } catch (...) {
+        Log::caught("Exception in " + component.classInfo().name() + "." + step);
+    }
 }
 
 // Visits `object` and every descendant, parents first.
@@ -25,16 +36,15 @@ void forEachInSubtree(GameObject& object, F&& visit) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
     prefs_ = config_.prefsFile.empty() ? std::make_unique<PreferenceStore>()
                                        : std::make_unique<PreferenceStore>(config_.prefsFile);
-    previousCurrent_ = currentEngine();
-    currentEngine() = this;
+    liveEngines().push_back(this);
 }
 
 Engine::~Engine() {
     teardownAll(false);
-    if (currentEngine() == this) currentEngine() = previousCurrent_;
+    std::erase(liveEngines(), this);
 }
 
-Engine* Engine::current() { return currentEngine(); }
+Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines().back(); }
 
 // ---- frame loop -------------------------------------------------------------------------
 
@@ -52,29 +62,42 @@ void Engine::step(double seconds) {
     phase_ = FramePhase::Start;
     runStarts();
     phase_ = FramePhase::Physics;
-    physics_.step(*this);
+    try {
+        physics_.step(*this);
+    } catch (...) {
+        Log::caught("Exception in the physics step");
+    }
     phase_ = FramePhase::Update;
     runUpdates(false);
     phase_ = FramePhase::Timers;
     scheduler_.runDue();
     runDelayedDestroys();
     routines_.resumeDue();
-    tweens_.step(*this);
+    try {
+        tweens_.step(*this);
+    } catch (...) {
+        Log::caught("Exception in the tween step");
+    }
     phase_ = FramePhase::LateUpdate;
     runUpdates(true);
     phase_ = FramePhase::EndOfFrame;
     flushDestroyed();
     saveStoreIfChanged();
     phase_ = FramePhase::Idle;
+    if (quitRequested_) quit();
 }
 
 void Engine::quit() {
     if (quit_) return;
+    if (phase_ != FramePhase::Idle) {
+        quitRequested_ = true;
+        return;
+    }
     quit_ = true;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && !c->marked_) c->onApplicationQuit();
+        if (c && c->awoken_ && !c->marked_) guarded(*c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
     }
     teardownAll(false);
     saveStoreIfChanged();
@@ -89,7 +112,12 @@ void Engine::completePendingLoad() {
     if (!entry) return;
     teardownAll(true);
     beginBuild();
-    entry->builder(*this);
+    try {
+        entry->builder(*this);
+    } catch (...) {
+        // What was built so far still comes alive, so the scene is as far along as its builder got.
+        Log::caught("Exception in the builder of scene " + std::to_string(scenes_.activeScene()));
+    }
     endBuild();
 }
 
@@ -100,7 +128,7 @@ void Engine::runStarts() {
         if (!c || c->started_ || !c->awoken_ || c->marked_ || !c->enabled_) continue;
         if (!c->gameObject().activeInHierarchy()) continue;
         c->started_ = true;
-        c->start();
+        guarded(*c, "start", [c] { c->start(); });
     }
 }
 
@@ -111,9 +139,9 @@ void Engine::runUpdates(bool late) {
         if (!c || !c->started_ || c->marked_ || !c->enabled_) continue;
         if (!c->gameObject().activeInHierarchy()) continue;
         if (late) {
-            c->lateUpdate();
+            guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
         } else {
-            c->update();
+            guarded(*c, "update", [c] { c->update(); });
         }
     }
 }
@@ -168,8 +196,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Engine::instantiate(const Template& tpl, GameObject* parent) {
-    beginBuild();
-    GameObject& root = tpl(*this);
+    GameObject& root = buildCopy(tpl);
     if (parent) root.transform().setParent(&parent->transform(), false);
     endBuild();
     return root;
@@ -177,13 +204,28 @@ GameObject& Engine::instantiate(const Template& tpl, GameObject* parent) {
 
 GameObject& Engine::instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
                                 GameObject* parent) {
-    beginBuild();
-    GameObject& root = tpl(*this);
+    GameObject& root = buildCopy(tpl);
     if (parent) root.transform().setParent(&parent->transform(), false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
     endBuild();
     return root;
+}
+
+GameObject& Engine::buildCopy(const Template& tpl) {
+    beginBuild();
+    try {
+        return tpl(*this);
+    } catch (...) {
+        // No half-built copy comes alive, and objects made after this are created as usual.
+        const std::vector<GameObject*> half = std::move(buildStack_.back());
+        buildStack_.pop_back();
+        for (GameObject* obj : half) {
+            obj->pendingBuild_ = false;
+            markObject(*obj);
+        }
+        throw;
+    }
 }
 
 void Engine::componentAttached(Component& component) {
@@ -192,26 +234,28 @@ void Engine::componentAttached(Component& component) {
     GameObject& obj = component.gameObject();
     if (obj.pendingBuild_ || obj.marked_ || !obj.activeInHierarchy()) return;
     component.awoken_ = true;
-    component.awake();
+    guarded(component, "awake", [&component] { component.awake(); });
     if (component.enabled_ && !component.marked_ && obj.activeInHierarchy() && !component.enableDelivered_) {
         component.enableDelivered_ = true;
-        component.onEnable();
+        guarded(component, "onEnable", [&component] { component.onEnable(); });
     }
 }
 
 void Engine::awakeAndEnable(GameObject& obj) {
-    // Creation steps may add components: walk by index.
+    // Creation steps may add components: walk by index. A step that deactivates or destroys the
+    // object leaves the later components for its next activation.
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        if (obj.marked_ || !obj.activeInHierarchy()) return;
         Component* c = obj.components_[i].get();
         if (c->marked_) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->awake();
+            guarded(*c, "awake", [c] { c->awake(); });
         }
         if (obj.marked_ || !obj.activeInHierarchy()) return;
         if (c->enabled_ && !c->enableDelivered_ && !c->marked_) {
             c->enableDelivered_ = true;
-            c->onEnable();
+            guarded(*c, "onEnable", [c] { c->onEnable(); });
         }
     }
 }
@@ -233,11 +277,13 @@ void Engine::deactivateSubtree(GameObject& root) {
         GameObject* obj = ref.get();
         if (!obj || obj->activeInHierarchy()) continue;
         for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+            // A disable step that activates the object again leaves the later components as they are.
+            if (obj->activeInHierarchy()) break;
             Component* c = obj->components_[i].get();
             routines_.stopAll(*c);
             if (c->enableDelivered_) {
                 c->enableDelivered_ = false;
-                c->onDisable();
+                guarded(*c, "onDisable", [c] { c->onDisable(); });
             }
         }
     }
@@ -250,10 +296,10 @@ void Engine::setComponentEnabled(Component& c, bool value) {
     if (!c.awoken_ || c.marked_ || obj.pendingBuild_ || !obj.activeInHierarchy()) return;
     if (value && !c.enableDelivered_) {
         c.enableDelivered_ = true;
-        c.onEnable();
+        guarded(c, "onEnable", [&c] { c.onEnable(); });
     } else if (!value && c.enableDelivered_) {
         c.enableDelivered_ = false;
-        c.onDisable();
+        guarded(c, "onDisable", [&c] { c.onDisable(); });
     }
 }
 
@@ -295,6 +341,10 @@ void Engine::flushDestroyed() {
     if (!destroyPending_) return;
     // Destroy steps may destroy more: run them until nothing new is marked, then free.
     for (;;) {
+        // Objects placed under a marked parent since it was marked go with it.
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            if (objects_[i]->marked_) markObject(*objects_[i]);
+        }
         std::vector<Component*> batch;
         for (Component* c : components_) {
             if (c && c->marked_ && !c->destroyStepsRun_) batch.push_back(c);
@@ -304,11 +354,11 @@ void Engine::flushDestroyed() {
             c->destroyStepsRun_ = true;
             if (c->enableDelivered_) {
                 c->enableDelivered_ = false;
-                c->onDisable();
+                guarded(*c, "onDisable", [c] { c->onDisable(); });
             }
         }
         for (Component* c : batch) {
-            if (c->awoken_) c->onDestroy();
+            if (c->awoken_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
         }
     }
     destroyPending_ = false;
@@ -346,10 +396,11 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::teardownAll(bool keepPersistent) {
-    for (const auto& obj : objects_) {
-        GameObject& root = obj->transform().root().gameObject();
-        if (keepPersistent && root.persistent_) continue;
-        if (!obj->marked_) markObject(*obj);
+    // By index: marking ends routines, and the clean-up of a routine may create objects.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& obj = *objects_[i];
+        if (keepPersistent && obj.transform().root().gameObject().persistent_) continue;
+        if (!obj.marked_) markObject(obj);
     }
     flushDestroyed();
 }

@@ -50,9 +50,10 @@ public:
 
     // One frame of `seconds` real time.
     void step(double seconds);
-    // Quit steps of every component, then the teardown, then the store is saved.
+    // Quit steps of every component, then the teardown, then the store is saved. Asked during a
+    // frame, this happens at the end of that frame, so no step is torn down while it runs.
     void quit();
-    bool quitting() const { return quit_; }
+    bool quitting() const { return quit_ || quitRequested_; }
     FramePhase phase() const { return phase_; }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -98,6 +99,7 @@ private:
 
     void beginBuild();
     void endBuild();
+    GameObject& buildCopy(const Template& tpl);
     void registerObject(GameObject& object);
     void componentAttached(Component& component);
     void activateSubtree(GameObject& object);
@@ -142,7 +144,7 @@ private:
     std::uint64_t nextComponentSeq_ = 1;
     FramePhase phase_ = FramePhase::Idle;
     bool quit_ = false;
-    Engine* previousCurrent_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 template <class T>

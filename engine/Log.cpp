@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <exception>
+
 namespace ot {
 
 void Log::info(std::string text) { write(LogLevel::Info, std::move(text)); }
@@ -15,6 +17,16 @@ void Log::write(LogLevel level, std::string text) {
         echoCopy = echo();
     }
     if (echoCopy) echoCopy(line);
+}
+
+void Log::caught(const std::string& where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        error(where + ": " + e.what());
+    } catch (...) {
+        error(where);
+    }
 }
 
 std::vector<LogLine> Log::lines() {

@@ -24,6 +24,8 @@ public:
     static void warning(std::string text);
     static void error(std::string text);
     static void write(LogLevel level, std::string text);
+    // Inside a catch block: one error line naming `where` and what the exception said.
+    static void caught(const std::string& where);
 
     static std::vector<LogLine> lines();
     static std::size_t size();

@@ -1,5 +1,7 @@
 #include "engine/MainThreadQueue.h"
 
+#include "engine/Log.h"
+
 namespace ot {
 
 void MainThreadQueue::post(std::function<void()> callback) {
@@ -14,7 +16,12 @@ std::size_t MainThreadQueue::drain() {
         batch.swap(queue_);
     }
     for (auto& callback : batch) {
-        if (callback) callback();
+        if (!callback) continue;
+        try {
+            callback();
+        } catch (...) {
+            Log::caught("Exception in a main-thread callback");
+        }
     }
     return batch.size();
 }

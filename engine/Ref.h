@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/MissingReference.h"
 #include "engine/Object.h"
 
 namespace ot {
@@ -24,8 +25,9 @@ public:
         if (!handle_ || !handle_->target) return nullptr;
         return static_cast<T*>(handle_->target);
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing an empty Ref throws MissingReference instead of touching freed memory.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool empty() const { return get() == nullptr; }
     void reset() { handle_.reset(); }
@@ -40,6 +42,12 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    T* checked() const {
+        T* target = get();
+        if (!target) MissingReference::raise(T::staticClassInfo());
+        return target;
+    }
+
     std::shared_ptr<ObjectHandle> handle_;
 };
 

@@ -1,20 +1,10 @@
 #include "engine/Routine.h"
 
-#include <exception>
-
 #include "engine/Log.h"
 
 namespace ot {
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::error(std::string("Routine ended by an exception: ") + e.what());
-    } catch (...) {
-        Log::error("Routine ended by an exception");
-    }
-}
+void Routine::promise_type::unhandled_exception() { Log::caught("Routine ended by an exception"); }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace ot {
 
@@ -59,6 +60,17 @@ bool RoutineRunner::waitOver(const Entry& entry) const {
     return true;
 }
 
+bool RoutineRunner::waitOverOrFailed(std::size_t index) {
+    // By index: a wait condition may start routines, which moves the entries.
+    try {
+        return waitOver(entries_[index]);
+    } catch (...) {
+        Log::caught("Routine ended by an exception in its wait condition");
+        entries_[index].stopped = true;
+        return false;
+    }
+}
+
 void RoutineRunner::stop(RoutineId id) {
     for (Entry& e : entries_) {
         if (e.id == id) e.stopped = true;
@@ -93,22 +105,28 @@ void RoutineRunner::resumeDue() {
             e.stopped = true;
             continue;
         }
-        if (!waitOver(e)) continue;
-        resume(e);
+        if (!waitOverOrFailed(i)) continue;
+        resume(entries_[i]);
     }
     --depth_;
     collect();
 }
 
 void RoutineRunner::collect() {
-    // A routine that stops itself is destroyed only after it has suspended.
-    auto last = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
+    // A routine that stops itself is destroyed only after it has suspended. Frames are freed after
+    // the list is settled: the clean-up of a routine's locals may stop or start routines.
+    std::vector<Routine::Handle> ended;
+    std::erase_if(entries_, [&ended](const Entry& e) {
         if (!e.stopped || e.resuming) return false;
-        e.handle.destroy();
-        e.handle = {};
+        ended.push_back(e.handle);
         return true;
     });
-    entries_.erase(last, entries_.end());
+    ++depth_;
+    for (Routine::Handle h : ended) h.destroy();
+    --depth_;
+    const bool moreEnded =
+        std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped && !e.resuming; });
+    if (depth_ == 0 && moreEnded) collect();
 }
 
 }  // namespace ot

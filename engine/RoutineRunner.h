@@ -43,6 +43,7 @@ private:
     // Runs until the next wait; false once the routine is over.
     bool resume(Entry& entry);
     bool waitOver(const Entry& entry) const;
+    bool waitOverOrFailed(std::size_t index);
     void collect();
 
     const Clock& clock_;

@@ -24,10 +24,26 @@ bool Scheduler::schedule(Component& target, const std::string& method, double de
     const std::int64_t period = periodSeconds > 0 ? Clock::toMicros(periodSeconds) : 0;
     const std::uint64_t seq = nextSeq_++;
     const std::int64_t due = clock_.now(base) + delay;
+    dropStale(target);
     calls_.emplace(seq, Call{Ref<Component>(target), &target, method, info, base, due, period});
     queue(base).emplace(due, seq);
     byOwner_[&target].push_back(seq);
     return true;
+}
+
+bool Scheduler::isFor(std::uint64_t seq, const Component& target) const {
+    return calls_.at(seq).target.get() == &target;
+}
+
+void Scheduler::dropStale(const Component& target) {
+    // Calls under this address whose component is gone belong to an earlier component there.
+    auto owner = byOwner_.find(&target);
+    if (owner == byOwner_.end()) return;
+    std::vector<std::uint64_t> stale;
+    for (std::uint64_t seq : owner->second) {
+        if (!isFor(seq, target)) stale.push_back(seq);
+    }
+    for (std::uint64_t seq : stale) remove(seq);
 }
 
 void Scheduler::remove(std::uint64_t seq) {
@@ -48,7 +64,7 @@ void Scheduler::cancel(const Component& target, const std::string& method) {
     if (owner == byOwner_.end()) return;
     std::vector<std::uint64_t> matching;
     for (std::uint64_t seq : owner->second) {
-        if (calls_.at(seq).method == method) matching.push_back(seq);
+        if (isFor(seq, target) && calls_.at(seq).method == method) matching.push_back(seq);
     }
     for (std::uint64_t seq : matching) remove(seq);
 }
@@ -64,10 +80,15 @@ bool Scheduler::pending(const Component& target, const std::string& method) cons
     auto owner = byOwner_.find(&target);
     if (owner == byOwner_.end()) return false;
     return std::any_of(owner->second.begin(), owner->second.end(),
-                       [&](std::uint64_t seq) { return calls_.at(seq).method == method; });
+                       [&](std::uint64_t seq) { return isFor(seq, target) && calls_.at(seq).method == method; });
 }
 
-bool Scheduler::pending(const Component& target) const { return byOwner_.count(&target) > 0; }
+bool Scheduler::pending(const Component& target) const {
+    auto owner = byOwner_.find(&target);
+    if (owner == byOwner_.end()) return false;
+    return std::any_of(owner->second.begin(), owner->second.end(),
+                       [&](std::uint64_t seq) { return isFor(seq, target); });
+}
 
 void Scheduler::runDue() {
     const std::uint64_t cutoff = nextSeq_;
@@ -107,7 +128,11 @@ void Scheduler::runDue() {
             remove(d.seq);
         }
         const Value none;
-        info->call(*target, &none);
+        try {
+            info->call(*target, &none);
+        } catch (...) {
+            Log::caught("Exception in delayed call " + target->classInfo().name() + "." + info->name);
+        }
     }
 }
 

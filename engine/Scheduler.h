@@ -47,6 +47,8 @@ private:
     using QueueKey = std::tuple<std::int64_t, std::uint64_t>;  // due, sequence
 
     void remove(std::uint64_t seq);
+    bool isFor(std::uint64_t seq, const Component& target) const;
+    void dropStale(const Component& target);
     std::set<QueueKey>& queue(TimeBase base) { return base == TimeBase::Game ? gameQueue_ : realQueue_; }
 
     const Clock& clock_;

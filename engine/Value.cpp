@@ -29,6 +29,13 @@ ArgKind kindOf(const Value& value) {
     }
 }
 
+bool argumentFits(ArgKind kind, const Value& value) {
+    const ArgKind given = kindOf(value);
+    if (kind == ArgKind::None || given == kind) return true;
+    if (kind == ArgKind::Float && given == ArgKind::Int) return true;
+    return kind == ArgKind::Object && given == ArgKind::None;
+}
+
 std::string describeValue(const Value& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);

@@ -18,6 +18,12 @@ bool WiredEvent::wire(Object& target, const std::string& method) {
 }
 
 bool WiredEvent::wire(Object& target, const std::string& method, Value fixedArgument) {
+    const MethodInfo* info = target.classInfo().find(method);
+    if (info && !argumentFits(info->arg, fixedArgument)) {
+        Log::error("Cannot wire " + target.classInfo().name() + "." + method + ": it takes " +
+                   argKindName(info->arg) + ", not " + argKindName(kindOf(fixedArgument)));
+        return false;
+    }
     if (!wire(target, method)) return false;
     actions_.back().fixedArgument = std::move(fixedArgument);
     return true;
@@ -53,9 +59,19 @@ void WiredEvent::invoke(const Value& argument) const {
             continue;
         }
         const Value& arg = action.fixedArgument ? *action.fixedArgument : argument;
-        action.info->call(*target, &arg);
+        try {
+            action.info->call(*target, &arg);
+        } catch (...) {
+            Log::caught("Exception in wired action " + action.label());
+        }
     }
-    for (const auto& [id, listener] : listeners) listener(argument);
+    for (const auto& [id, listener] : listeners) {
+        try {
+            listener(argument);
+        } catch (...) {
+            Log::caught("Exception in a run-time listener");
+        }
+    }
 }
 
 }  // namespace ot

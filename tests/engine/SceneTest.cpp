@@ -33,10 +33,27 @@ TEST_F(SceneTest, LoadCompletesAtTheStartOfALaterFrame) {
 TEST_F(SceneTest, SecondLoadWhileOneIsUnderWayIsDropped) {
     EXPECT_TRUE(engine.scenes().loadScene(0));
     EXPECT_FALSE(engine.scenes().loadScene(1));
-    EXPECT_TRUE(Log::contains("Scene load 1 dropped"));
+    EXPECT_EQ(Log::count("Scene load 1 dropped: load of scene 0 already under way"), 1u);
     frames(1);
     EXPECT_EQ(engine.scenes().activeScene(), 0);
     EXPECT_EQ(engine.scenes().loadsCompleted(), 1);
+    EXPECT_FALSE(engine.scenes().loading());
+}
+
+TEST_F(SceneTest, ALoadRequestedFromInsideAFrameWhileOneIsPendingIsDropped) {
+    GameObject& caller = engine.createObject("caller");
+    engine.dontDestroyOnLoad(caller);
+    probe(caller, "caller");
+    engine.mainThread().post([this] { engine.scenes().loadScene(1); });
+    engine.mainThread().post([this] { engine.scenes().loadScene(0); });
+    frames(1);  // both asked during this frame: the first is under way, the second dropped
+    EXPECT_EQ(engine.scenes().pendingScene(), 1);
+    EXPECT_EQ(Log::count("Scene load 0 dropped"), 1u);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeScene(), 1);
+    EXPECT_EQ(engine.scenes().loadsCompleted(), 1);
+    EXPECT_NE(engine.findActive("WorldRoot"), nullptr);
+    EXPECT_EQ(engine.findActive("MenuRoot"), nullptr);
 }
 
 TEST_F(SceneTest, UnknownBuildIndexIsRefused) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <new>
+
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Scripted.h"
 
 namespace ot::test {
 namespace {
@@ -25,8 +32,12 @@ TEST_F(SchedulerTest, UnknownOrArgumentTakingNamesAreLoggedErrors) {
     p.invoke("noSuchMethod", 0.1f);
     p.invoke("takeInt", 0.1f);
     EXPECT_FALSE(p.isInvoking());
-    EXPECT_TRUE(Log::contains("Unknown method Probe.noSuchMethod"));
-    EXPECT_TRUE(Log::contains("Probe.takeInt: it takes an argument"));
+    EXPECT_EQ(Log::count("Unknown method Probe.noSuchMethod"), 1u);
+    EXPECT_EQ(Log::count("Probe.takeInt: it takes an argument"), 1u);
+    p.invokeRepeating("noSuchMethod", 0.1f, 0.1f);
+    p.invokeRealtime("noSuchMethod", 0.1f);
+    EXPECT_EQ(Log::count("Unknown method Probe.noSuchMethod"), 3u);
+    EXPECT_FALSE(p.isInvoking());
 }
 
 TEST_F(SchedulerTest, CancelByNameDropsEveryPendingCallOfThatNameOnly) {
@@ -126,6 +137,30 @@ TEST_F(SchedulerTest, RepeatingWithPeriodZeroOrLessIsRefused) {
     EXPECT_EQ(Log::count("period must be above 0"), 2u);
 }
 
+TEST_F(SchedulerTest, DelaysOutsideAnyRunAreSafe) {
+    struct Case {
+        const char* what;
+        float delay;
+        int ticks;  // after two frames
+    };
+    const Case cases[] = {
+        {"negative: as soon as possible", -5.0f, 1},
+        {"not a number: as soon as possible", std::numeric_limits<float>::quiet_NaN(), 1},
+        {"infinite: never", std::numeric_limits<float>::infinity(), 0},
+        {"beyond any run: never", 1e30f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        Probe& p = e.createObject("a").addComponent<Probe>();
+        p.invoke("tick", c.delay);
+        p.invokeRepeating("tock", c.delay, 1.0f);
+        e.step(kFrame);
+        e.step(1e6);  // a frame of eleven days
+        EXPECT_EQ(p.ticks, c.ticks);
+    }
+}
+
 TEST_F(SchedulerTest, GameTimeCallsWaitAtTimeScaleZeroRealTimeCallsDoNot) {
     Probe& game = probeObject("game");
     Probe& real = probeObject("real");
@@ -150,6 +185,135 @@ TEST_F(SchedulerTest, TimeScaleChangesTakeEffectNextFrame) {
     EXPECT_EQ(engine.clock().realMicros(), 200'000);
     engine.clock().setTimeScale(-3.0f);
     EXPECT_EQ(engine.clock().timeScale(), 0.0f);
+}
+
+TEST_F(SchedulerTest, ACallIsDroppedOnlyWhenItsComponentOrObjectIsDestroyed) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, Probe& caller)> before;  // before the call is scheduled
+        std::function<void(Engine&, Probe& caller)> after;   // after it is scheduled
+        int ticks;
+    };
+    const auto nothing = [](Engine&, Probe&) {};
+    const Case cases[] = {
+        {"nothing happens", nothing, nothing, 1},
+        {"disabled before", [](Engine&, Probe& p) { p.setEnabled(false); }, nothing, 1},
+        {"disabled after", nothing, [](Engine&, Probe& p) { p.setEnabled(false); }, 1},
+        {"inactive before", [](Engine&, Probe& p) { p.gameObject().setActive(false); }, nothing, 1},
+        {"deactivated after", nothing, [](Engine&, Probe& p) { p.gameObject().setActive(false); }, 1},
+        {"parent deactivated after", nothing,
+         [](Engine&, Probe& p) { p.transform().parent()->gameObject().setActive(false); }, 1},
+        {"its component destroyed", nothing, [](Engine& e, Probe& p) { e.destroy(&p); }, 0},
+        {"its object destroyed", nothing, [](Engine& e, Probe& p) { e.destroy(&p.gameObject()); }, 0},
+        {"its parent destroyed", nothing,
+         [](Engine& e, Probe& p) { e.destroy(&p.transform().parent()->gameObject()); }, 0},
+        {"another component of its object destroyed", nothing,
+         [](Engine& e, Probe& p) { e.destroy(p.gameObject().components().back().get()); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        GameObject& parent = e.createObject("parent");
+        GameObject& obj = e.createObject("caller", &parent);
+        auto& caller = obj.addComponent<Probe>();
+        obj.addComponent<Probe>();
+        c.before(e, caller);
+        caller.invoke("tick", 0.1f);
+        caller.invokeRealtime("tick", 0.1f);
+        c.after(e, caller);
+        Ref<Probe> ref(caller);
+        for (int i = 0; i < 12; ++i) e.step(kFrame);
+        EXPECT_EQ(ref ? ref->ticks : 0, 2 * c.ticks);
+        EXPECT_EQ(e.scheduler().size(), 0u);
+    }
+}
+
+TEST_F(SchedulerTest, CallsThatCancelOrDestroyInTheSameFrameAreHonouredAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Scripted& first, Probe& second)> act;  // what the first's repeating call does
+        int firstRuns;  // in half a second, at a period of 0.05 s
+        int secondTicks;
+    };
+    const Case cases[] = {
+        {"cancels a call due after it in the same frame", [](Scripted&, Probe& second) { second.cancelInvoke("tick"); },
+         10, 0},
+        {"destroys the object of a call due after it", [](Scripted& s, Probe& second) {
+             s.engine().destroy(&second.gameObject());
+         },
+         10, 0},
+        {"cancels its own repeating call", [](Scripted& s, Probe&) { s.cancelInvoke("act"); }, 1, 1},
+        {"destroys its own object", [](Scripted& s, Probe&) { s.engine().destroy(&s.gameObject()); }, 1, 1},
+        {"cancels and schedules itself again", [](Scripted& s, Probe&) {
+             s.cancelInvoke("act");
+             s.invoke("act", 1.0f);
+         },
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trace t;
+        Engine e;
+        auto& first = e.createObject("first").addComponent<Scripted>(&t, "first");
+        Probe& second = e.createObject("second").addComponent<Probe>(&t, "second");
+        Ref<Probe> secondRef(second);
+        first.atCall = [&c, secondRef](Scripted& s) {
+            if (secondRef) c.act(s, *secondRef);
+        };
+        first.invokeRepeating("act", 0.05f, 0.05f);
+        second.invoke("tick", 0.05f);
+        for (int i = 0; i < 30; ++i) e.step(kFrame);  // half a second
+        EXPECT_EQ(std::count(t.steps.begin(), t.steps.end(), "first:act"), c.firstRuns);
+        EXPECT_EQ(secondRef ? secondRef->ticks : 0, c.secondTicks);
+    }
+}
+
+// Every instance lives at the same address, as when a freed component's memory is handed to the next.
+struct SameAddress : Scripted {
+    OT_CLASS(SameAddress, Scripted)
+public:
+    using Scripted::Scripted;
+    static void* operator new(std::size_t size) {
+        static_assert(sizeof(SameAddress) <= sizeof(slot));
+        if (size > sizeof(slot)) throw std::bad_alloc();
+        return slot;
+    }
+    static void operator delete(void*) {}
+    alignas(std::max_align_t) static inline unsigned char slot[1024];
+};
+void SameAddress::registerMethods(ClassInfo&) {}
+
+TEST_F(SchedulerTest, ANewComponentAtAFreedOnesAddressInheritsNoneOfItsCallsOrRoutines) {
+    struct Case {
+        const char* how;
+        bool destroyObject;
+    };
+    for (const Case c : {Case{"component destroyed", false}, Case{"object destroyed", true}}) {
+        SCOPED_TRACE(c.how);
+        GameObject& oldHost = engine.createObject("old");
+        auto* old = &oldHost.addComponent<SameAddress>(&trace, "old");
+        old->invoke("tick", 0.5f);
+        old->invokeRepeating("tock", 0.5f, 0.5f);
+        old->startRoutine(old->actNextFrame());
+        if (c.destroyObject) {
+            engine.destroy(&oldHost);
+        } else {
+            engine.destroy(old);
+        }
+        frames(1);
+        auto& fresh = engine.createObject("new").addComponent<SameAddress>(&trace, "new");
+        ASSERT_EQ(static_cast<void*>(&fresh), static_cast<void*>(old));
+        EXPECT_FALSE(fresh.isInvoking());
+        EXPECT_FALSE(fresh.isInvoking("tick"));
+        EXPECT_EQ(engine.routines().size(), 0u);
+        trace.clear();
+        seconds(1.5);
+        EXPECT_EQ(fresh.ticks, 0);
+        EXPECT_EQ(trace.joined(), "new:start");
+        EXPECT_EQ(engine.scheduler().size(), 0u);
+        engine.destroy(&fresh.gameObject());
+        frames(1);
+    }
 }
 
 void Chainer::registerMethods(ClassInfo& cls) { cls.method("chain", &Chainer::chain); }

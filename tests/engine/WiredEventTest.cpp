@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/WiredEvent.h"
+#include <stdexcept>
+
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Scripted.h"
 
 namespace ot::test {
 namespace {
@@ -37,7 +40,7 @@ TEST_F(WiredEventTest, NamedMethodsTakeTheirOneArgumentKind) {
     const Value wrong = std::string("x");
     p.classInfo().find("takeInt")->call(p, &wrong);
     EXPECT_EQ(trace.joined(), "");
-    EXPECT_TRUE(Log::contains("Wrong argument type for Probe.takeInt"));
+    EXPECT_EQ(Log::count("Wrong argument type for Probe.takeInt"), 1u);
 }
 
 TEST_F(WiredEventTest, LookupFallsBackToBaseClassesAndKnowsItsLineage) {
@@ -69,7 +72,9 @@ TEST_F(WiredEventTest, UnknownMethodIsNotWired) {
     WiredEvent ev;
     EXPECT_FALSE(ev.wire(a, "missing"));
     EXPECT_TRUE(ev.actions().empty());
-    EXPECT_TRUE(Log::contains("Cannot wire unknown method Probe.missing"));
+    EXPECT_EQ(Log::count("Cannot wire unknown method Probe.missing"), 1u);
+    EXPECT_FALSE(ev.wire(a, "missing", 3));
+    EXPECT_EQ(Log::count("Cannot wire unknown method Probe.missing"), 2u);
 }
 
 TEST_F(WiredEventTest, SkipsGoneTargetsAndRunsOverACopy) {
@@ -106,6 +111,83 @@ TEST_F(WiredEventTest, RemovingEveryRunTimeListenerKeepsWiredActions) {
     ev.invoke();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(a.ticks, 2);
+}
+
+TEST_F(WiredEventTest, AFixedArgumentOfAnotherKindIsRefusedAtWiring) {
+    Probe& a = probeObject("a");
+    GameObject& target = engine.createObject("target");
+    struct Case {
+        const char* method;
+        Value fixed;
+        bool wired;
+    };
+    const Case cases[] = {
+        {"takeInt", std::string("3"), false},
+        {"takeBool", 1, false},
+        {"takeText", 2.5f, false},
+        {"takeObject", true, false},
+        {"takeFloat", 2, true},          // an int widens to a float
+        {"takeObject", {}, true},        // no object
+        {"takeObject", Ref<GameObject>(target), true},
+        {"tick", 5, true},               // a method without argument ignores it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        Log::clear();
+        WiredEvent ev;
+        EXPECT_EQ(ev.wire(a, c.method, c.fixed), c.wired);
+        EXPECT_EQ(ev.actions().size(), c.wired ? 1u : 0u);
+        EXPECT_EQ(Log::count(std::string("Cannot wire Probe.") + c.method), c.wired ? 0u : 1u);
+    }
+}
+
+TEST_F(WiredEventTest, AnActionWhoseTargetIsGoneIsSkippedWithOneLineEachTime) {
+    struct Case {
+        const char* gone;
+        std::function<Object&(Engine&, Probe&)> target;
+        std::function<void(Engine&, Probe&)> destroy;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"its object destroyed", [](Engine&, Probe& p) -> Object& { return p; },
+         [](Engine& e, Probe& p) { e.destroy(&p.gameObject()); }, "tick"},
+        {"the component alone destroyed", [](Engine&, Probe& p) -> Object& { return p; },
+         [](Engine& e, Probe& p) { e.destroy(&p); }, "tick"},
+        {"a target object destroyed", [](Engine&, Probe& p) -> Object& { return p.gameObject(); },
+         [](Engine& e, Probe& p) { e.destroy(&p.gameObject()); }, "setActive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gone);
+        Log::clear();
+        Probe& gone = probeObject("gone");
+        Probe& kept = probeObject("kept");
+        WiredEvent ev;
+        ev.wire(c.target(engine, gone), c.method, true);
+        ev.wire(kept, "tick");
+        c.destroy(engine, gone);
+        frames(1);
+        ev.invoke();
+        ev.invoke();
+        EXPECT_EQ(kept.ticks, 2);
+        EXPECT_EQ(Log::count("skipped: its target is gone"), 2u);
+        engine.destroy(&kept.gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(WiredEventTest, AnActionThatThrowsIsOneErrorLineAndTheRestStillRun) {
+    auto& bomb = engine.createObject("bomb").addComponent<Scripted>();
+    bomb.atCall = [](Scripted&) { throw std::runtime_error("boom"); };
+    Probe& after = probeObject("after");
+    WiredEvent ev;
+    ev.wire(bomb, "act");
+    ev.wire(after, "tick");
+    int heard = 0;
+    ev.addListener([&] { ++heard; });
+    ev.invoke();
+    EXPECT_EQ(after.ticks, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(Log::count("Exception in wired action Scripted.act: boom"), 1u);
 }
 
 }  // namespace
