@@ -332,10 +332,15 @@ bool PreferenceStore::save() {
     if (persistent_) {
         std::string why;
         if (!prepareForWriting(why) || !writePending(why)) {
-            Log::error("Preferences could not be saved to " + quoted(file_) + " (" + why + "); " +
-                       std::to_string(pending_.size()) + " changes are kept for the next save");
+            if (!saveFailing_) {
+                Log::error("Preferences could not be saved to " + quoted(file_) + " (" + why + "); " +
+                           std::to_string(pending_.size()) + " changes are kept for the next save");
+            }
+            saveFailing_ = true;
             return false;
         }
+        if (saveFailing_) Log::info("Preferences saved to " + quoted(file_) + " again");
+        saveFailing_ = false;
     }
     for (const std::string& key : pending_) {
         unreadableInFile_.erase(key);

@@ -92,6 +92,8 @@ private:
     std::unordered_set<std::string> unreadableKept_;
     // Keys whose state in memory differs from the file.
     std::unordered_set<std::string> pending_;
+    // The engine retries a failed save every frame: only the first failure of a run of them is logged.
+    bool saveFailing_ = false;
 
     std::size_t saveCount_ = 0;
     std::size_t commitsThisSave_ = 0;

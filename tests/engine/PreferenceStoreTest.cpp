@@ -767,10 +767,13 @@ TEST(PreferenceStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(store.getInt("volume"), 7);
 
     EXPECT_FALSE(store.save()) << "still in the way";
+    EXPECT_FALSE(store.save());
     EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(log.lines().size(), 1u) << "a run of failures is logged once: " << levelsOf(log.lines());
 
     fs::remove(blocker);
     ASSERT_TRUE(store.save());
+    EXPECT_EQ(log.lines().size(), 2u) << "the recovery is logged";
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(store.saveCount(), 1u);
 
