@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "platform/feedback/AchievementDefinitions.h"
@@ -65,6 +66,8 @@ struct SavedCase {
     int readProgress;
     bool logs;
 };
+// Prints the case by name (the default would print the struct's raw bytes, padding included).
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
 
 class AchievementStoreSavedState : public AchievementStoreTest, public ::testing::WithParamInterface<SavedCase> {};
 
