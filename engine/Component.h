@@ -34,6 +34,8 @@ public:
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Components of the whole world numbered in the order they were added.
+    std::uint64_t creationOrder() const { return creationSeq_; }
     bool marked() const;
 
     // Delayed calls by the name of one of this component's registered methods (no argument).

@@ -8,17 +8,7 @@
 
 namespace ot {
 
-namespace {
-// Components are built on the object they join at once, so construction order is creation order.
-std::uint64_t nextCreationOrder() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-}  // namespace
-
 void Collider::registerMethods(ClassInfo&) {}
-
-Collider::Collider() : creationOrder_(nextCreationOrder()) {}
 
 bool Collider::participates() const { return enabled() && !marked() && gameObject().activeInHierarchy(); }
 

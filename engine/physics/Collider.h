@@ -20,7 +20,7 @@ class Collider : public Component {
     OT_CLASS(Collider, Component)
 
 public:
-    Collider();
+    Collider() = default;
 
     // A trigger reports overlaps and never blocks; casts and overlaps may leave triggers out.
     bool isTrigger = false;
@@ -31,17 +31,12 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The nearest point of the shape to `position`; `position` itself when it lies inside.
     Vector3 closestPoint(const Vector3& position) const;
-    // Colliders sort by this: the order in which they were created.
-    std::uint64_t creationOrder() const { return creationOrder_; }
 
 protected:
     void awake() final;
     void onDestroy() final;
     // The largest of the three scale factors, for shapes that stay round under any scale.
     float maxAbsScale() const;
-
-private:
-    std::uint64_t creationOrder_;
 };
 
 }  // namespace ot

@@ -5,16 +5,7 @@
 
 namespace ot {
 
-namespace {
-std::uint64_t nextCreationOrder() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-}  // namespace
-
 void Rigidbody::registerMethods(ClassInfo&) {}
-
-Rigidbody::Rigidbody() : creationOrder_(nextCreationOrder()) {}
 
 void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     if (!(mass > 0.0f) && (mode == ForceMode::Force || mode == ForceMode::Impulse)) {

@@ -29,7 +29,7 @@ class Rigidbody : public Component {
     OT_CLASS(Rigidbody, Component)
 
 public:
-    Rigidbody();
+    Rigidbody() = default;
 
     bool isKinematic = false;
     bool useGravity = true;
@@ -45,7 +45,6 @@ public:
     void moveRotation(const Quaternion& rotation);
 
     bool participates() const { return isActiveAndEnabled(); }
-    std::uint64_t creationOrder() const { return creationOrder_; }
 
 protected:
     void awake() final;
@@ -58,7 +57,6 @@ private:
 
     std::vector<AppliedForce> forces_;
     std::size_t taken_ = 0;
-    std::uint64_t creationOrder_;
 };
 
 }  // namespace ot
