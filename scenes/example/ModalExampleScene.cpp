@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modal/example/ModalWindowsExample.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ constexpr ExampleButton kButtons[] = {
 
 void addExampleButton(ot::Engine& engine, ot::GameObject& parent, ModalWindowsExample& example,
                       const ExampleButton& entry) {
-    ot::GameObject& object = engine.createObject(entry.objectName, &parent);
-    object.addComponent<ot::Image>();
-    object.addComponent<ot::Button>().onClick.wire(example, entry.method);
-    engine.createObject("Text", &object).addComponent<ot::Text>().setText(entry.label);
+    SceneWidgets::button(engine, entry.objectName, parent, entry.label).onClick.wire(example, entry.method);
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ void addExampleButton(ot::Engine& engine, ot::GameObject& parent, ModalWindowsEx
 void buildModalExampleScene(ot::Engine& engine) {
     ot::GameObject& canvas = engine.createObject("ModalWindowsExample");
     ModalWindowsExample& example = canvas.addComponent<ModalWindowsExample>();
-    engine.createObject("Title", &canvas).addComponent<ot::Text>().setText("Modal Windows");
+    SceneWidgets::label(engine, "Title", canvas, "Modal Windows");
     for (const ExampleButton& entry : kButtons) addExampleButton(engine, canvas, example, entry);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/feedback/AchievementDisplayItem.h"
 #include "platform/feedback/AchievementProgressBar.h"
 #include "platform/fx/ShineEffect.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -39,32 +40,18 @@ ot::Image& image(ot::Engine& engine, const char* name, ot::GameObject& parent, c
     return picture;
 }
 
-ot::Text& text(ot::Engine& engine, const char* name, ot::GameObject& parent, const std::string& value = "") {
-    ot::Text& label = engine.createObject(name, &parent).addComponent<ot::Text>();
-    label.setText(value);
-    return label;
-}
-
-ot::Button& button(ot::Engine& engine, const char* name, ot::GameObject* parent, const char* label) {
-    ot::GameObject& object = engine.createObject(name, parent);
-    object.addComponent<ot::Image>();
-    ot::Button& clickable = object.addComponent<ot::Button>();
-    text(engine, "Text", object, label);
-    return clickable;
-}
-
 ot::GameObject& buildDisplayItem(ot::Engine& engine) {
     ot::GameObject& row = engine.createObject("AchievementItem");
     auto& item = row.addComponent<ot::AchievementDisplayItem>();
     item.lockedBackground = &image(engine, "LockedBackground", row, "achievement_row_locked");
     item.unlockedBackground = &image(engine, "UnlockedBackground", row, "achievement_row_unlocked");
     item.icon = &image(engine, "Icon", row, "");
-    item.title = &text(engine, "Title", row);
-    item.description = &text(engine, "Description", row);
+    item.title = &SceneWidgets::label(engine, "Title", row);
+    item.description = &SceneWidgets::label(engine, "Description", row);
     ot::GameObject& barObject = engine.createObject("ProgressBar", &row);
     auto& bar = barObject.addComponent<ot::AchievementProgressBar>();
     bar.fill = &barObject.addComponent<ot::Image>();
-    bar.percentageText = &text(engine, "ProgressText", barObject);
+    bar.percentageText = &SceneWidgets::label(engine, "ProgressText", barObject);
     item.progressBar = &bar;
     return row;
 }
@@ -86,7 +73,7 @@ void buildRankBadges(ot::Engine& engine, ot::GameObject& panel, AchievementContr
         pulse.ignoreTimeScale = true;
         pulse.autoPlay = false;
         pulse.id = "RankBadgePulse" + index;
-        text(engine, "Name", badge, kRankNames[rank]);
+        SceneWidgets::label(engine, "Name", badge, kRankNames[rank]);
         controller.RanksList.push_back(&badge);
         controller.rankSprites.push_back("rank_" + index);
     }
@@ -94,7 +81,7 @@ void buildRankBadges(ot::Engine& engine, ot::GameObject& panel, AchievementContr
 
 void buildListPanel(ot::Engine& engine, ot::GameObject& root, AchievementController& controller) {
     ot::GameObject& panel = engine.createObject("AchievementPanel", &root);
-    text(engine, "Title", panel, "Achievements");
+    SceneWidgets::label(engine, "Title", panel, "Achievements");
     ot::GameObject& sliderObject = engine.createObject("RankSlider", &panel);
     ot::Slider& slider = sliderObject.addComponent<ot::Slider>();
     slider.setRange(0.0f, static_cast<float>(kAchievementRankCount - 1));
@@ -102,16 +89,16 @@ void buildListPanel(ot::Engine& engine, ot::GameObject& root, AchievementControl
     controller.rankSlider = &slider;
     buildRankBadges(engine, panel, controller);
     controller.spawnPoint = &engine.createObject("AchievementItems", &panel);
-    button(engine, "CloseButton", &panel, "Close").onClick.wire(panel, "setActive", false);
+    SceneWidgets::button(engine, "CloseButton", panel, "Close").onClick.wire(panel, "setActive", false);
     controller.achievementPanel = &panel;
     panel.setActive(false);
 }
 
 void buildRankUpgradedPanel(ot::Engine& engine, ot::GameObject& root, AchievementController& controller) {
     ot::GameObject& panel = engine.createObject("RankUpgradedPanel", &root);
-    text(engine, "Title", panel, "Rank up!");
+    SceneWidgets::label(engine, "Title", panel, "Rank up!");
     controller.rankImage = &image(engine, "RankImage", panel, "rank_0");
-    button(engine, "ContinueButton", &panel, "Continue").onClick.wire(controller, "hideRankUpgradedScreen");
+    SceneWidgets::button(engine, "ContinueButton", panel, "Continue").onClick.wire(controller, "hideRankUpgradedScreen");
     controller.rankUpgradedPanel = &panel;
     panel.setActive(false);
 }
@@ -134,7 +121,7 @@ AchievementController& liveScreen(AchievementController& builtNow) {
 }
 
 void buildOpenButton(ot::Engine& engine, AchievementController& screen) {
-    ot::Button& open = button(engine, "AchievementsButton", nullptr, "Achievements");
+    ot::Button& open = SceneWidgets::button(engine, "AchievementsButton", nullptr, "Achievements");
     if (screen.achievementPanel) open.onClick.wire(*screen.achievementPanel, "setActive", true);
     open.onClick.wire(screen, "ShowAchievements");
 }

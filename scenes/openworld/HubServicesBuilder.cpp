@@ -14,6 +14,7 @@
 #include "game/gameplay/ComboPointsController.h"
 #include "game/gameplay/GameController.h"
 #include "platform/fx/TextParticle.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -22,19 +23,6 @@ const ot::Vector3 kPunchScale{1.2f, 1.2f, 1.2f};
 
 GameEvent& channel(ot::Engine& engine, const std::string& name) {
     return engine.assets().getOrCreate<GameEvent>(name);
-}
-
-ot::Text& label(ot::Engine& engine, const char* name, ot::GameObject& parent, const std::string& text = "") {
-    ot::Text& t = engine.createObject(name, &parent).addComponent<ot::Text>();
-    t.setText(text);
-    return t;
-}
-
-ot::Button& button(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    label(engine, "Text", object, caption);
-    return object.addComponent<ot::Button>();
 }
 
 // A short grow-and-back, restarted from code or wiring; it never plays by itself.
@@ -62,23 +50,23 @@ ot::Slider& comboBar(ot::Engine& engine, ot::GameObject& parent) {
 void buildCombo(ot::Engine& engine, ot::GameObject& hud) {
     auto& wallet = engine.createObject("ComboPointsController").addComponent<ComboPointsController>();
     wallet.cashUpdatedEvent = &channel(engine, "cashUpdatedEvent");
-    wallet.totalCash = &label(engine, "WalletCashText", hud);
-    ot::Text& total = label(engine, "TotalPointsText", hud, "Pts: 0");
+    wallet.totalCash = &SceneWidgets::label(engine, "WalletCashText", hud);
+    ot::Text& total = SceneWidgets::label(engine, "TotalPointsText", hud, "Pts: 0");
     punch(total.gameObject());
     wallet.totalPoints = &total;
-    ot::Text& kills = label(engine, "TotalKillsText", hud);
+    ot::Text& kills = SceneWidgets::label(engine, "TotalKillsText", hud);
     punch(kills.gameObject());
     wallet.totalKills = &kills;
 
     // Shown from the first hit of a combo until it clears.
     ot::GameObject& panel = engine.createObject("ComboPanel", &hud);
-    ot::Text& hits = label(engine, "HitText", panel, "0");
+    ot::Text& hits = SceneWidgets::label(engine, "HitText", panel, "0");
     auto& hitPunch = punch(hits.gameObject());
     wallet.hitText = &hits;
-    ot::Text& classes = label(engine, "ClassesText", panel, "COMBO");
+    ot::Text& classes = SceneWidgets::label(engine, "ClassesText", panel, "COMBO");
     punch(classes.gameObject());
     wallet.classesText = &classes;
-    wallet.currentPoints = &label(engine, "CurrentPointsText", panel);
+    wallet.currentPoints = &SceneWidgets::label(engine, "CurrentPointsText", panel);
     wallet.barSlide = &comboBar(engine, panel);
     ot::Image& fill = engine.createObject("ComboBarFill", &panel).addComponent<ot::Image>();
     fill.setFillAmount(0.0f);
@@ -97,7 +85,7 @@ void buildCombo(ot::Engine& engine, ot::GameObject& hud) {
 
 void buildAdCountdown(ot::Engine& engine, ot::GameObject& hud) {
     ot::GameObject& panel = engine.createObject("AdTimerPanel", &hud);
-    ot::Text& seconds = label(engine, "AdTimerText", panel);
+    ot::Text& seconds = SceneWidgets::label(engine, "AdTimerText", panel);
     panel.setActive(false);
 
     auto& ads = engine.createObject("AdsShower_I").addComponent<AdsShower_I>();
@@ -108,15 +96,15 @@ void buildAdCountdown(ot::Engine& engine, ot::GameObject& hud) {
 
 void buildGameMenuButtons(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& buttons = engine.createObject("GameMenuButtons", &hud);
-    button(engine, "RestartButton", buttons, "Restart").onClick.wire(hub, "restartGame");
-    button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
+    SceneWidgets::button(engine, "RestartButton", buttons, "Restart").onClick.wire(hub, "restartGame");
+    SceneWidgets::button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
 }
 
 // Offered on every death outside a bet fight; taken away once the revive has settled.
 void buildReviveOffer(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& panel = engine.createObject("RevivePanel", &hud);
-    label(engine, "ReviveText", panel, "You died!");
-    button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
+    SceneWidgets::label(engine, "ReviveText", panel, "You died!");
+    SceneWidgets::button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
     panel.setActive(false);
     hub.PlayerDeadEvent.wire(panel, "setActive", true);
 

@@ -18,6 +18,7 @@
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/input/VirtualInput.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -25,31 +26,17 @@ constexpr float kBannerTweenSeconds = 0.25f;
 const ot::Vector3 kBannerShown{1.0f, 1.0f, 1.0f};
 const ot::Vector3 kBannerHidden{0.0f, 1.0f, 1.0f};
 
-ot::Text& label(ot::Engine& engine, const char* name, ot::GameObject& parent, const std::string& text = "") {
-    ot::Text& t = engine.createObject(name, &parent).addComponent<ot::Text>();
-    t.setText(text);
-    return t;
-}
-
-ot::GameObject& button(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    object.addComponent<ot::Button>();
-    label(engine, "Text", object, caption);
-    return object;
-}
-
 ot::EventTrigger& holdButton(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
     ot::GameObject& object = engine.createObject(name, &parent);
     object.addComponent<ot::Image>();
-    label(engine, "Text", object, caption);
+    SceneWidgets::label(engine, "Text", object, caption);
     return object.addComponent<ot::EventTrigger>();
 }
 
 void buildCashAndRate(ot::Engine& engine, ot::GameObject& hud) {
-    ot::Text& cash = label(engine, "CashText", hud);
+    ot::Text& cash = SceneWidgets::label(engine, "CashText", hud);
     cash.gameObject().addComponent<setCashText>().cashText = &cash;
-    ot::Text& rate = label(engine, "FPSText", hud);
+    ot::Text& rate = SceneWidgets::label(engine, "FPSText", hud);
     rate.gameObject().addComponent<FPSDisplay>().fpsDisplayText = &rate;
 }
 
@@ -77,12 +64,12 @@ void buildMessageFeed(ot::Engine& engine, ot::GameObject& hud) {
     ot::GameObject& content = engine.createObject("ChatContent", &chat);
     ot::GameObject& newMessage = engine.createObject("NewMessageIcon", &hud);
     newMessage.addComponent<ot::Image>().setSprite("newMessage");
-    label(engine, "Text", newMessage, "New message");
+    SceneWidgets::label(engine, "Text", newMessage, "New message");
     newMessage.setActive(false);
 
     ot::GameObject& banner = engine.createObject("MessageBanner", &hud);
     banner.transform().setLocalScale(kBannerHidden);
-    ot::Text& bannerText = label(engine, "BannerText", banner);
+    ot::Text& bannerText = SceneWidgets::label(engine, "BannerText", banner);
     auto& comeIn = bannerTween(banner, PassengerMsgsController::kBannerInId, kBannerShown);
     // Once out, the line reads nothing, so the screen no longer shows the old message.
     bannerTween(banner, PassengerMsgsController::kBannerOutId, kBannerHidden)
@@ -113,9 +100,8 @@ void wireVirtualHold(ot::EventTrigger& trigger, ot::VirtualInput& input, const c
 void buildVehicleControls(ot::Engine& engine, ot::GameObject& controlsRoot, UIManager& controls,
                           ot::VirtualInput& input) {
     ot::GameObject& vehicle = engine.createObject("VehicleControls", &controlsRoot);
-    button(engine, "ExitVehicleButton", vehicle, "Exit")
-        .getComponent<ot::Button>()
-        ->onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kExitVehicle));
+    SceneWidgets::button(engine, "ExitVehicleButton", vehicle, "Exit")
+        .onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kExitVehicle));
     wireHold(holdButton(engine, "BrakeButton", vehicle, "Brake"), controls, "applyBrakesToBike");
     wireHold(holdButton(engine, "ReverseButton", vehicle, "Reverse"), controls, "setStartReversingBool");
     vehicle.setActive(false);
@@ -136,17 +122,17 @@ void buildControls(ot::Engine& engine, ot::GameObject& hud) {
     ot::EventTrigger& dash = holdButton(engine, "DashButton", root, "Dash");
     wireVirtualHold(dash, input, ot::VirtualInput::kAirGroundDash);
 
-    ot::GameObject& enter = button(engine, "EnterVehicleButton", root, "Enter");
-    enter.getComponent<ot::Button>()->onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kEnterVehicle));
-    enter.setActive(false);
-    controls.EnterVehicleButton = &enter;
+    ot::Button& enter = SceneWidgets::button(engine, "EnterVehicleButton", root, "Enter");
+    enter.onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kEnterVehicle));
+    enter.gameObject().setActive(false);
+    controls.EnterVehicleButton = &enter.gameObject();
 
-    ot::GameObject& hook = button(engine, "HookButton", root, "Hook");
+    ot::GameObject& hook = SceneWidgets::button(engine, "HookButton", root, "Hook").gameObject();
     hook.setActive(false);
     controls.HookButton = &hook;
 
-    controls.mobileShowButton = &button(engine, "MobileShowButton", root, "Phone");
-    ot::GameObject& closePhone = button(engine, "MobileHideButton", root, "Close Phone");
+    controls.mobileShowButton = &SceneWidgets::button(engine, "MobileShowButton", root, "Phone").gameObject();
+    ot::GameObject& closePhone = SceneWidgets::button(engine, "MobileHideButton", root, "Close Phone").gameObject();
     closePhone.setActive(false);
     controls.mobileHideButton = &closePhone;
 

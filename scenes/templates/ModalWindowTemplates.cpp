@@ -16,6 +16,7 @@
 #include "game/modal/ParticleModalWindow.h"
 #include "game/modal/SimpleModalWindow.h"
 #include "game/modal/ToastModalWindow.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ using ot::Engine;
 using ot::GameObject;
 
 const std::string kDir = "Modal Windows/";
-
-ot::Text& addText(Engine& engine, const std::string& name, GameObject& parent, const std::string& text = "") {
-    ot::Text& label = engine.createObject(name, &parent).addComponent<ot::Text>();
-    label.setText(text);
-    return label;
-}
-
-// A button whose label is a child text, as the screen and a player's tap read it.
-ot::Button& addButton(Engine& engine, const std::string& name, GameObject& parent, const std::string& label) {
-    GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    ot::Button& button = object.addComponent<ot::Button>();
-    if (!label.empty()) addText(engine, "Text", object, label);
-    return button;
-}
 
 // Fades the window in and out from its bool "Visible".
 ot::Animator& addShowHideAnimator(GameObject& root) {
@@ -76,9 +62,9 @@ W& buildWindowFrame(Engine& engine, GameObject& root, bool withButtonRow) {
 
     GameObject& panel = engine.createObject("Panel", &root);
     panel.addComponent<ot::Image>();
-    window.headerText = addText(engine, "Header", panel);
-    window.bodyText = addText(engine, "Body", panel);
-    window.closeButton = addButton(engine, "CloseButton", panel, "X");
+    window.headerText = SceneWidgets::label(engine, "Header", panel);
+    window.bodyText = SceneWidgets::label(engine, "Body", panel);
+    window.closeButton = SceneWidgets::button(engine, "CloseButton", panel, "X");
     if (withButtonRow) window.buttonsRoot = engine.createObject("Buttons", &panel);
     return window;
 }
@@ -122,8 +108,8 @@ GameObject& buildInput(Engine& engine) {
     GameObject& field = engine.createObject("InputField", &panel);
     field.addComponent<ot::Image>();
     window.inputField = field.addComponent<ot::InputField>();
-    window.placeholderText = addText(engine, "Placeholder", field);
-    ot::Button& ok = addButton(engine, "OKButton", panel, "OK");
+    window.placeholderText = SceneWidgets::label(engine, "Placeholder", field);
+    ot::Button& ok = SceneWidgets::button(engine, "OKButton", panel, "OK");
     ok.onClick.wire(window, "UI_InputFieldOKButton");
     window.okButton = ok;
     return root;
@@ -144,7 +130,7 @@ GameObject& buildButton(Engine& engine, ModalButtonType type) {
     ot::Button& button = root.addComponent<ot::Button>();
     ModalWindowButton& windowButton = root.addComponent<ModalWindowButton>();
     windowButton.button = button;
-    windowButton.text = addText(engine, "Text", root);
+    windowButton.text = SceneWidgets::label(engine, "Text", root);
     return root;
 }
 
