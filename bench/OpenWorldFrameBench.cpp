@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
-#include "game/gameplay/ComboPointsController.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "scenes/openworld/OpenWorldScene.h"
 #include "scenes/templates/ModalWindowTemplates.h"
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"
-#include "game/gameplay/AdsShower_I.h"
-#include "game/gameplay/ComboPointsController.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/AdsShower_I.h"
+#include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "platform/fx/TextParticle.h"
 #include "scenes/SceneWidgets.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"

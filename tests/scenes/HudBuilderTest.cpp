@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/MMAllFeedBacksManager.h"
-#include "game/gameplay/PassengerMsgsController.h"
-#include "game/gameplay/UIManager.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
+#include "game/gameplay/hud/PassengerMsgsController.h"
+#include "game/gameplay/hud/UIManager.h"
 #include "platform/input/VirtualInput.h"
 #include "scenes/openworld/HudBuilder.h"
 

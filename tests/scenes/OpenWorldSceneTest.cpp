@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "game/events/GameEvent.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/openworld/OpenWorldScene.h"
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/UIManager.h"
+#include "game/gameplay/hud/UIManager.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"

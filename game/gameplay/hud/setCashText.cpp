@@ -1,4 +1,4 @@
-#include "game/gameplay/setCashText.h"
+#include "game/gameplay/hud/setCashText.h"
 
 #include <string>
 

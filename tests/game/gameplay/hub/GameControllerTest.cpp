@@ -5,7 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/events/GameEventListenerVornicEvent.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "tests/support/EngineFixture.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
-#include "game/gameplay/LookAtCameraBehaviour.h"
+#include "game/gameplay/hud/LookAtCameraBehaviour.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -1,4 +1,4 @@
-#include "game/gameplay/PassengerMsgsController.h"
+#include "game/gameplay/hud/PassengerMsgsController.h"
 
 #include "engine/Engine.h"
 #include "engine/Input.h"

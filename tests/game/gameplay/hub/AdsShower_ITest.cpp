@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/gameplay/AdsShower_I.h"
+#include "game/gameplay/hub/AdsShower_I.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/PassengerMsgsController.h"
+#include "game/gameplay/hud/PassengerMsgsController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -1,4 +1,4 @@
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/GameController.h"
 
 #include <cstdio>
 
@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/AchievementController.h"
 #include "game/ads/QZVAdCaller.h"
-#include "game/gameplay/AdsShower_I.h"
-#include "game/gameplay/ComboPointsController.h"
-#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/gameplay/hub/AdsShower_I.h"
+#include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/modal/ToastModalWindow.h"
 #include "platform/character/CharacterController.h"
 #include "platform/fx/ShineEffect.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "tests/support/EngineFixture.h"
 

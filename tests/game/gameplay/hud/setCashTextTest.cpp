@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/gameplay/setCashText.h"
+#include "game/gameplay/hud/setCashText.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/gameplay/RandomTextSetterEditor.h"
+#include "game/gameplay/hud/RandomTextSetterEditor.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

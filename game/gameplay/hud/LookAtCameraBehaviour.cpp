@@ -1,4 +1,4 @@
-#include "game/gameplay/LookAtCameraBehaviour.h"
+#include "game/gameplay/hud/LookAtCameraBehaviour.h"
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"

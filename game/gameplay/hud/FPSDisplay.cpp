@@ -1,4 +1,4 @@
-#include "game/gameplay/FPSDisplay.h"
+#include "game/gameplay/hud/FPSDisplay.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/gameplay/AdsShower_I.h"
+#include "game/gameplay/hub/AdsShower_I.h"
 
 #include <cmath>
 #include <cstdio>

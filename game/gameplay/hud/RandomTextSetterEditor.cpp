@@ -1,4 +1,4 @@
-#include "game/gameplay/RandomTextSetterEditor.h"
+#include "game/gameplay/hud/RandomTextSetterEditor.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
-#include "game/gameplay/ComboPointsController.h"
-#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "game/gameplay/MyEventCaller.h"
+#include "game/gameplay/hub/MyEventCaller.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/gameplay/GameController.h"
+#include "game/gameplay/hub/GameController.h"
 
 void MyEventCaller::registerMethods(ot::ClassInfo& cls) {
     cls.method("callThisEventAndDeleteObj", &MyEventCaller::callThisEventAndDeleteObj);

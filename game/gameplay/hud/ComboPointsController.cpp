@@ -1,4 +1,4 @@
-#include "game/gameplay/ComboPointsController.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/MMAllFeedBacksManager.h"
+#include "game/gameplay/hub/MMAllFeedBacksManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "game/gameplay/UIManager.h"
+#include "game/gameplay/hud/UIManager.h"
 #include "platform/input/VirtualInput.h"
 #include "tests/support/EngineFixture.h"
 
