@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/EngineConfig.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -48,16 +49,17 @@ void forEachInSubtree(GameObject& object, F&& visit) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)),
-      scheduler_(std::make_unique<Scheduler>(clock_)),
+Engine::Engine() : Engine(EngineConfig{}) {}
+
+Engine::Engine(const EngineConfig& config)
+    : scheduler_(std::make_unique<Scheduler>(clock_)),
       routines_(std::make_unique<RoutineRunner>(clock_)),
       scenes_(std::make_unique<SceneManager>()),
       resources_(std::make_unique<Resources>()),
       assets_(std::make_unique<Assets>()),
-      random_(std::make_unique<Random>(config_.seed)),
-      prefs_(config_.prefsFile.empty() ? std::make_unique<PreferenceStore>()
-                                       : std::make_unique<PreferenceStore>(config_.prefsFile)),
+      random_(std::make_unique<Random>(config.seed)),
+      prefs_(config.prefsFile.empty() ? std::make_unique<PreferenceStore>()
+                                      : std::make_unique<PreferenceStore>(config.prefsFile)),
       mainThread_(std::make_unique<MainThreadQueue>()),
       input_(std::make_unique<Input>()),
       physics_(std::make_unique<Physics>()),

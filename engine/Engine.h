@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,14 +27,9 @@ class RoutineRunner;
 class SceneManager;
 class Scheduler;
 class TweenManager;
+struct EngineConfig;
 struct Quaternion;
 struct Vector3;
-
-struct EngineConfig {
-    std::uint64_t seed = 1;
-    // Empty: the preference store lives in memory only.
-    std::filesystem::path prefsFile;
-};
 
 // Where a frame is; components may ask (delayed calls scheduled before the timer step run in it).
 enum class FramePhase { Idle, Clocks, MainThread, Input, SceneLoad, Start, Physics, Update, Timers, LateUpdate, EndOfFrame };
@@ -43,7 +37,8 @@ enum class FramePhase { Idle, Clocks, MainThread, Input, SceneLoad, Start, Physi
 // The world and its frame loop.
 class Engine {
 public:
-    explicit Engine(EngineConfig config = {});
+    Engine();
+    explicit Engine(const EngineConfig& config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -119,7 +114,6 @@ private:
     void teardownAll(bool keepPersistent);
     void saveStoreIfChanged();
 
-    EngineConfig config_;
     Clock clock_;
     // Held by pointer so that this header stays light: most files use two or three of them.
     std::unique_ptr<Scheduler> scheduler_;
