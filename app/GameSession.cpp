@@ -6,6 +6,7 @@
 #include "app/demo/BuiltinDemoScene.h"
 #include "engine/Asset.h"
 #include "engine/Assets.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/RaiseCounter.h"
 #include "engine/SceneManager.h"

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/EngineConfig.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/physics/SphereCollider.h"

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
