@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
-
 #include "bench/BaselineIndexedHeap.h"
 #include "bench/SideBySide.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
