@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/NumberGuard.h"
 
 namespace ot {
 
@@ -37,13 +38,13 @@ void AudioSource::setVolume(float value) {
 }
 
 void AudioSource::setPitch(float value) {
-    if (!std::isfinite(value)) {
+    if (std::isnan(value)) {
         Log::warning("AudioSource on " + name() + ": pitch is not a finite number; kept");
         return;
     }
     // The time played so far counts at the old pitch.
     rebase();
-    pitch_ = value;
+    pitch_ = NumberGuard::clamp(value, -kMaxPitch, kMaxPitch, pitch_, "AudioSource pitch on " + name());
 }
 
 std::int64_t AudioSource::positionOf(const Voice& voice) const {

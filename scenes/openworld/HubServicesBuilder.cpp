@@ -9,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
-#include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
@@ -100,17 +99,15 @@ void buildGameMenuButtons(ot::Engine& engine, ot::GameObject& hud, GameControlle
     SceneWidgets::button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
 }
 
-// Offered on every death outside a bet fight; taken away once the revive has settled.
+// Offered on every death outside a bet fight, the settling second after a revive included; taken
+// away the moment a revive is granted, so one death is paid for once.
 void buildReviveOffer(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& panel = engine.createObject("RevivePanel", &hud);
     SceneWidgets::label(engine, "ReviveText", panel, "You died!");
     SceneWidgets::button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
     panel.setActive(false);
     hub.PlayerDeadEvent.wire(panel, "setActive", true);
-
-    auto& revived = engine.createObject("ReviveOfferListener").addComponent<GameEventListenerVornicEvent>();
-    revived.listener.Event = &channel(engine, "playerRevicedSucessfully");
-    revived.toInvokeOnRaise.wire(panel, "setActive", false);
+    hub.PlayerRevivedEvent.wire(panel, "setActive", false);
 }
 
 ot::GameObject& bonusCashText(ot::Engine& engine) {
