@@ -39,7 +39,7 @@ void AudioSource::setVolume(float value) {
 
 void AudioSource::setPitch(float value) {
     if (std::isnan(value)) {
-        Log::warning("AudioSource on " + name() + ": pitch is not a finite number; kept");
+        Log::warning("AudioSource on " + name() + ": pitch is not a number; kept");
         return;
     }
     // The time played so far counts at the old pitch.

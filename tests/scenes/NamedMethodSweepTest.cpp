@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "scenes/SceneCatalog.h"
@@ -20,8 +19,6 @@ class NamedMethodSweepTest : public ::testing::TestWithParam<SweptScene> {};
 TEST_P(NamedMethodSweepTest, EveryNamedMethodTakesHostileArguments) {
     NamedMethodSweep sweep([](Engine& engine) { registerScenes(engine); }, GetParam().index);
     const NamedMethodSweep::Result result = sweep.run();
-    std::string all; for (auto& c : result.classes) all += c + " ";
-    std::printf("DEBUG %d calls %d restarts: %s\n", result.calls, result.restarts, all.c_str());
     EXPECT_FALSE(result.classes.empty());
     EXPECT_GT(result.calls, 0);
 }
