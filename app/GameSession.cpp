@@ -4,8 +4,12 @@
 #include <system_error>
 
 #include "app/demo/BuiltinDemoScene.h"
+#include "engine/Asset.h"
+#include "engine/Assets.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/RaiseCounter.h"
+#include "engine/SceneManager.h"
 #include "platform/ads/AdsService.h"
 #include "scenes/SceneCatalog.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "game/ads/QZVAdCaller.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/AppOpenAd.h"

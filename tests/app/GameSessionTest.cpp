@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/demo/BuiltinDemoScene.h"
+#include "engine/SceneManager.h"
 #include "tests/app/TempDataDir.h"
 
 namespace ot::test {

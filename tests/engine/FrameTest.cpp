@@ -8,6 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/EngineConfig.h"
+#include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 

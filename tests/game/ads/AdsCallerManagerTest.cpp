@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/QZVAdCaller.h"
 #include "game/events/GameEvent.h"
