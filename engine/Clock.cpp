@@ -28,6 +28,12 @@ void Clock::advance(std::int64_t realDeltaMicros) {
     ++frameCount_;
 }
 
+std::int64_t Clock::fixedRateDeltaMicros(int framesPerSecond) const {
+    const auto rate = static_cast<std::int64_t>(std::max(framesPerSecond, 1));
+    const auto frame = static_cast<std::int64_t>(frameCount_);
+    return (frame + 1) * kMicrosPerSecond / rate - frame * kMicrosPerSecond / rate;
+}
+
 void Clock::setTimeScale(float scale) {
     if (std::isnan(scale)) {
         Log::warning("Time scale is not a number; kept at " + std::to_string(timeScale_));
