@@ -39,8 +39,8 @@ void AudioSource::setVolume(float value) {
 }
 
 void AudioSource::setPitch(float value) {
-    if (std::isnan(value)) {
-        Log::warning("AudioSource on " + name() + ": pitch is not a number; kept");
+    if (!std::isfinite(value)) {
+        Log::warning("AudioSource on " + name() + ": pitch is not a finite number; kept");
         return;
     }
     // The time played so far counts at the old pitch.

@@ -44,7 +44,7 @@ public:
     float volume() const { return volume_; }
     void setVolume(float value);  // clamped to [0, 1]
     float pitch() const { return pitch_; }
-    // Cut to [-kMaxPitch, kMaxPitch] with a log line; not a number is refused.
+    // Cut to [-kMaxPitch, kMaxPitch] with a log line; not a finite number is refused.
     void setPitch(float value);
     void setMute(bool value) { mute = value; }
     void setClip(std::string name) { clip = std::move(name); }

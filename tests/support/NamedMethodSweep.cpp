@@ -8,6 +8,7 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace ot::test {
 
