@@ -1,12 +1,8 @@
 #include "game/ads/AdsCallerManager.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <sstream>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
 #include "game/ads/QZVAdCaller.h"
 #include "platform/ads/AdsService.h"
@@ -16,24 +12,6 @@
 #include "platform/ads/RewardedInterstitialAd.h"
 
 namespace {
-
-// The shortest text that reads back as the same number: plain digits ("10", "2.5", "1234567") from
-// 1E-05 up to 1E+15, an exponent beyond ("1E+20"). A fixed precision would round large amounts away.
-std::string plainNumber(double value) {
-    if (!std::isfinite(value)) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-    const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    std::string text(buffer.data(), written.ptr);
-    if (const std::size_t exponent = text.find('e'); exponent != std::string::npos) text[exponent] = 'E';
-    return text;
-}
 
 std::string errorText(const std::optional<ot::AdError>& error) { return error ? error->toString() : std::string(); }
 
@@ -384,7 +362,7 @@ void AdsCallerManager::OnUserEarnedReward(const std::function<void()>& onReward,
     if (onReward) onReward();
     onRewardVideoCompleted.invoke();
     ot::Log::info("Rewarded interstitial ad rewarded the user. Type: " + reward.type +
-                  ", amount: " + plainNumber(reward.amount) + ".");
+                  ", amount: " + ot::NumberText::shortest(reward.amount) + ".");
     invoke("loadAd", 1.0f);
 }
 
