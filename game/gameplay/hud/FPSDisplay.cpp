@@ -6,8 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 
-void FPSDisplay::registerMethods(ot::ClassInfo&) {}
-
 namespace {
 
 // Digits written out up to seven places before the point, as the device's default number text
