@@ -92,7 +92,7 @@ void GameSession::frame() {
         firstFrameStepped_ = true;
         engine_->scenes().loadScene(startScene_);
     }
-    engine_->step(options_.frameSeconds());
+    engine_->stepAtRate(options_.fps);
 }
 
 void GameSession::frames(long count) {

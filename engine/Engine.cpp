@@ -79,9 +79,17 @@ Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines
 // ---- frame loop -------------------------------------------------------------------------
 
 void Engine::step(double seconds) {
+    stepMicros(Clock::toMicros(seconds));
+}
+
+void Engine::stepAtRate(int framesPerSecond) {
+    stepMicros(clock_.fixedRateDeltaMicros(framesPerSecond));
+}
+
+void Engine::stepMicros(std::int64_t realDeltaMicros) {
     if (quit_) return;
     phase_ = FramePhase::Clocks;
-    clock_.advance(Clock::toMicros(seconds));
+    clock_.advance(realDeltaMicros);
     scenes_->currentFrame_ = clock_.frameCount();
     phase_ = FramePhase::MainThread;
     mainThread_->drain();
@@ -340,7 +348,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().g
 void Engine::destroy(GameObject* object, float delaySeconds) {
     if (!object || object->marked_) return;
     if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::toMicros(delaySeconds)});
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::durationMicros(delaySeconds, "Destroy delay")});
         return;
     }
     markObject(*object);

@@ -48,6 +48,8 @@ public:
 
     // One frame of `seconds` real time.
     void step(double seconds);
+    // One frame of a run at a fixed rate; see Clock::fixedRateDeltaMicros.
+    void stepAtRate(int framesPerSecond);
     // Quit steps of every component, then the teardown, then the store is saved. Asked during a
     // frame, this happens at the end of that frame, so no step is torn down while it runs.
     void quit();
@@ -95,6 +97,7 @@ private:
     friend class GameObject;
     friend class Component;
 
+    void stepMicros(std::int64_t realDeltaMicros);
     void beginBuild();
     void endBuild();
     GameObject& buildCopy(const Template& tpl);

@@ -255,6 +255,10 @@ void GameController::playerReviveByCash() {
         ShowToastMessage("First earn some cash by playing game.", "Low Balance!");
         return;
     }
+    if (const ot::CharacterController* controller = playerCharacterController(); controller && !controller->isDead()) {
+        ot::Log::warning("GameController: the player is alive; the revive for cash is not charged");
+        return;
+    }
     wallet->addCash(-kRevivePrice);
     ShowToastMessage("2000$ deducted from your account.", "Revived");
     revivePlayerNow();
@@ -282,6 +286,7 @@ void GameController::revivePlayerNow() {
         ot::Log::warning("GameController: the player has no CharacterController; health not reset");
     }
     invoke("resetEveryThing", kReviveSettleSeconds);
+    PlayerRevivedEvent.invoke();
 }
 
 void GameController::resetEveryThing() {
