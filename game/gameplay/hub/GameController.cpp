@@ -2,10 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Camera.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -250,6 +255,10 @@ void GameController::playerReviveByCash() {
         ShowToastMessage("First earn some cash by playing game.", "Low Balance!");
         return;
     }
+    if (const ot::CharacterController* controller = playerCharacterController(); controller && !controller->isDead()) {
+        ot::Log::warning("GameController: the player is alive; the revive for cash is not charged");
+        return;
+    }
     wallet->addCash(-kRevivePrice);
     ShowToastMessage("2000$ deducted from your account.", "Revived");
     revivePlayerNow();
@@ -277,6 +286,7 @@ void GameController::revivePlayerNow() {
         ot::Log::warning("GameController: the player has no CharacterController; health not reset");
     }
     invoke("resetEveryThing", kReviveSettleSeconds);
+    PlayerRevivedEvent.invoke();
 }
 
 void GameController::resetEveryThing() {
