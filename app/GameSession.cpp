@@ -1,12 +1,14 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+
 #include "app/CommandResult.h"
 #include "app/demo/BuiltinDemoScene.h"
 #include "engine/Asset.h"
 #include "engine/Assets.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/RaiseCounter.h"
 #include "engine/SceneManager.h"
 #include "platform/ads/AdsService.h"
