@@ -16,7 +16,8 @@ PlaySession::PlaySession(GameSession& session, std::istream& in, std::ostream& o
       feed_(session.logStart()) {}
 
 int PlaySession::run() {
-    out_ << "Open Town: one scenario command a line; quit or the end of input ends the session.\n";
+    out_ << "Open Town: one scenario command a line; help lists them; quit or the end of input ends the "
+            "session.\n";
     feed_.printNew(out_);
     printScreen();
     std::string line;
@@ -34,6 +35,11 @@ int PlaySession::run() {
 
 void PlaySession::runLine(const std::string& line) {
     if (!prompt_) out_ << "> " << line << '\n';
+    // Only here: a scenario file has no one to read the list.
+    if (ScenarioInterpreter::commandName(line) == "help") {
+        out_ << ScenarioInterpreter::commandList() << std::flush;
+        return;
+    }
     const CommandResult result = interpreter_.execute(line);
     switch (result.status) {
         case CommandStatus::ScriptError:
