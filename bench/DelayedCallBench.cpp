@@ -15,6 +15,7 @@ class Caller : public ot::Component {
     OT_CLASS(Caller, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
     long calls = 0;
     void hit() { ++calls; }
 };
