@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "engine/WiredEvent.h"
 
 namespace {
