@@ -23,8 +23,6 @@ int clampToTarget(long long value, int target) {
 
 }  // namespace
 
-void AchievementStore::registerMethods(ClassInfo&) {}
-
 std::string AchievementStore::unlockedKey(const std::string& id) { return kKeyPrefix + id + "/Unlocked"; }
 std::string AchievementStore::progressKey(const std::string& id) { return kKeyPrefix + id + "/Progress"; }
 
