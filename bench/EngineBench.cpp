@@ -34,7 +34,6 @@ public:
 protected:
     void onEnable() override { ++enables; }
 };
-void Quiet::registerMethods(ot::ClassInfo&) {}
 
 void BM_FrameWith1000Components(benchmark::State& state) {
     ot::Engine engine;

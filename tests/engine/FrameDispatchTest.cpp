@@ -26,14 +26,12 @@ public:
 protected:
     void onEnable() override { note("enable"); }
 };
-void Noted::registerMethods(ClassInfo&) {}
 
 struct Updating : Noted {
     OT_CLASS(Updating, Noted)
 protected:
     void update() override { note("update"); }
 };
-void Updating::registerMethods(ClassInfo&) {}
 
 struct Late : Noted {
     OT_CLASS(Late, Noted)
@@ -41,14 +39,12 @@ protected:
     void start() override { note("start"); }
     void lateUpdate() override { note("late"); }
 };
-void Late::registerMethods(ClassInfo&) {}
 
 struct PrivateUpdate : Noted {
     OT_CLASS(PrivateUpdate, Noted)
 private:
     void update() override { note("update"); }
 };
-void PrivateUpdate::registerMethods(ClassInfo&) {}
 
 // Shares its base's registry entry, and still has a per-frame step of its own.
 struct UpdatingWithoutEntry : Noted {
@@ -64,7 +60,6 @@ struct Listening : Noted {
 public:
     void onTriggerEnter(Collider&) override { note("trigger"); }
 };
-void Listening::registerMethods(ClassInfo&) {}
 
 std::uint8_t bits(std::initializer_list<ComponentStep> steps) {
     std::uint8_t out = 0;
