@@ -50,8 +50,9 @@ public:
 
     // One frame of `seconds` real time.
     void step(double seconds);
-    // Quit steps of every component, then the teardown, then the store is saved. Asked during a
-    // frame, this happens at the end of that frame, so no step is torn down while it runs.
+    // Quit steps of every component, then the teardown, then the store is saved, waiting for the disk,
+    // and its writer thread stopped. Asked during a frame, this happens at the end of that frame, so no
+    // step is torn down while it runs.
     void quit();
     bool quitting() const { return quit_ || quitRequested_; }
     FramePhase phase() const { return phase_; }
