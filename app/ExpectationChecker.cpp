@@ -6,6 +6,8 @@
 #include "app/GameSession.h"
 #include "app/TextFormat.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ToastView.h"
 #include "engine/ui/Text.h"
 

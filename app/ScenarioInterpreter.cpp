@@ -9,6 +9,8 @@
 #include "app/GameSession.h"
 #include "app/TextFormat.h"
 #include "engine/ClassInfo.h"
+#include "engine/Input.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 

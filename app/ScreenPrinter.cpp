@@ -5,6 +5,7 @@
 #include "app/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/Inspectable.h"
+#include "engine/SceneManager.h"
 #include "engine/ToastView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"

@@ -25,6 +25,12 @@ void Clock::advance(std::int64_t realDeltaMicros) {
     ++frameCount_;
 }
 
+std::int64_t Clock::fixedRateDeltaMicros(int framesPerSecond) const {
+    const auto rate = static_cast<std::int64_t>(std::max(framesPerSecond, 1));
+    const auto frame = static_cast<std::int64_t>(frameCount_);
+    return (frame + 1) * kMicrosPerSecond / rate - frame * kMicrosPerSecond / rate;
+}
+
 void Clock::setTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
         Log::warning("Time scale below 0 taken as 0");

@@ -15,6 +15,9 @@ public:
 
     // Starts a frame: the time scale is read once here and holds for the whole frame.
     void advance(std::int64_t realDeltaMicros);
+    // The next frame's length at a fixed rate, taken from the frame count rather than summed from a rounded
+    // frame time: N frames at F per second always make N/F seconds, to the microsecond.
+    std::int64_t fixedRateDeltaMicros(int framesPerSecond) const;
 
     std::int64_t realMicros() const { return realMicros_; }
     std::int64_t gameMicros() const { return gameMicros_; }

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Scheduler.h"
 
 namespace ot {
 

@@ -1,5 +1,6 @@
 #include "scenes/SceneChannels.h"
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"

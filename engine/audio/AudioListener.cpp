@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

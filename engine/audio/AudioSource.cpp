@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"

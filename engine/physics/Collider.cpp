@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace ot {

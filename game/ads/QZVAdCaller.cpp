@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 
 void QZVAdCaller::registerMethods(ot::ClassInfo&) {}
 

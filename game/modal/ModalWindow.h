@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Inspectable.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"

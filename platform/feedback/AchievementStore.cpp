@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "platform/feedback/AchievementDefinitions.h"
 
 namespace ot {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

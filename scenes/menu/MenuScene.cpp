@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/AdsCallerManager.h"

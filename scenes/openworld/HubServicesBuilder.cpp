@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"

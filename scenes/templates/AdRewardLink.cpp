@@ -1,5 +1,6 @@
 #include "scenes/templates/AdRewardLink.h"
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 

@@ -3,6 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

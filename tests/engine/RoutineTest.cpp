@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/RoutineRunner.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

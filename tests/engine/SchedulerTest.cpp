@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+#include "engine/RoutineRunner.h"
+#include "engine/Scheduler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 

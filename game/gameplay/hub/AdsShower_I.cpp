@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/QZVAdCaller.h"
 

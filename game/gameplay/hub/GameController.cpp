@@ -2,10 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Camera.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

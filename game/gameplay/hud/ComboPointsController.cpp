@@ -8,7 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/TweenManager.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

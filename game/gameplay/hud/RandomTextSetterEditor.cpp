@@ -1,6 +1,7 @@
 #include "game/gameplay/hud/RandomTextSetterEditor.h"
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 
 void RandomTextSetterEditor::registerMethods(ot::ClassInfo&) {}

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 
 void setCashText::registerMethods(ot::ClassInfo&) {}

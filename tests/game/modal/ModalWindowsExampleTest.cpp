@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "game/modal/InputModalWindow.h"
 #include "game/modal/SimpleModalWindow.h"
 #include "game/modal/ToastModalWindow.h"
