@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
