@@ -31,4 +31,11 @@ std::string TextFormat::quoted(const std::string& text) {
     return out + "\"";
 }
 
+std::string TextFormat::helpLine(const std::string& usage, const std::string& summary) {
+    constexpr std::size_t kSummaryColumn = 38;
+    std::string line = "  " + usage;
+    line.append(line.size() < kSummaryColumn ? kSummaryColumn - line.size() : 1, ' ');
+    return line + summary + "\n";
+}
+
 }  // namespace ot

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace ot {
 
@@ -33,6 +34,9 @@ public:
     bool isA(const ClassInfo& other) const;
     bool isA(std::string_view className) const;
     const MethodInfo* find(std::string_view method) const;
+    // Every method the class answers to, its own and its bases' (one per name, the nearest wins),
+    // by name: for tools that walk the registry.
+    std::vector<const MethodInfo*> methods() const;
 
     template <class C, class R>
     void method(std::string name, R (C::*fn)());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace ot {
 
@@ -10,7 +11,16 @@ enum class TimeBase { Game, Real };
 class Clock {
 public:
     static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+    // Fast enough for any slow-motion or fast-forward effect, small enough that a frame's game time
+    // stays far inside the 64-bit range.
+    static constexpr float kMaxTimeScale = 100.0f;
+    // Far beyond any run, yet far enough from the integer limits that adding it to a time never overflows.
+    static constexpr double kMaxSeconds = 1e9;
+    // Cut to [-kMaxSeconds, kMaxSeconds]; not a number is 0.
     static std::int64_t toMicros(double seconds);
+    // A delay or duration handed in from outside: cut to [0, kMaxSeconds], not a number 0, each cut
+    // with a log line naming `what`.
+    static std::int64_t durationMicros(double seconds, std::string_view what);
     static double toSeconds(std::int64_t micros) { return static_cast<double>(micros) / kMicrosPerSecond; }
 
     // Starts a frame: the time scale is read once here and holds for the whole frame.
@@ -32,7 +42,8 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
 
     float timeScale() const { return timeScale_; }
-    // Takes effect at the start of the next frame; negative values are taken as 0.
+    // Takes effect at the start of the next frame; negative values are taken as 0, values above
+    // kMaxTimeScale as kMaxTimeScale, and not a number leaves the scale as it is (each with a log line).
     void setTimeScale(float scale);
 
 private:

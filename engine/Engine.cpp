@@ -349,7 +349,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().g
 void Engine::destroy(GameObject* object, float delaySeconds) {
     if (!object || object->marked_) return;
     if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::toMicros(delaySeconds)});
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::durationMicros(delaySeconds, "Destroy delay")});
         return;
     }
     markObject(*object);

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/events/GameEvent.h"
-#include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
@@ -98,17 +97,15 @@ void buildGameMenuButtons(ot::Engine& engine, ot::GameObject& hud, GameControlle
     ot::Widgets::button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
 }
 
-// Offered on every death outside a bet fight; taken away once the revive has settled.
+// Offered on every death outside a bet fight, the settling second after a revive included; taken
+// away the moment a revive is granted, so one death is paid for once.
 void buildReviveOffer(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& panel = engine.createObject("RevivePanel", &hud);
     ot::Widgets::label(engine, "ReviveText", panel, "You died!");
     ot::Widgets::button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
     panel.setActive(false);
     hub.PlayerDeadEvent.wire(panel, "setActive", true);
-
-    GameEvent& revived = SceneChannels::channel(engine, "playerRevicedSucessfully");
-    SceneChannels::listen(engine.createObject("ReviveOfferListener"), revived)
-        .toInvokeOnRaise.wire(panel, "setActive", false);
+    hub.PlayerRevivedEvent.wire(panel, "setActive", false);
 }
 
 ot::GameObject& bonusCashText(ot::Engine& engine) {

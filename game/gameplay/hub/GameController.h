@@ -47,6 +47,8 @@ public:
     ot::Template particleCash;
     ot::Template bonusCashText;
     ot::WiredEvent PlayerDeadEvent;
+    // Invoked the moment a revive is granted, before it settles: the offer goes away at once.
+    ot::WiredEvent PlayerRevivedEvent;
     ot::Ref<GameEvent> showPlayerUiEvent;
     ot::Ref<GameEvent> showLoadingEvent;
     ot::Ref<GameEvent> hideLoadingEvent;
@@ -110,7 +112,8 @@ public:
     // The title "Objective".
     void ShowToastMessage(const std::string& msg);
     void deleteToastMsg();
-    // Needs strictly more cash than the price.
+    // Needs strictly more cash than the price, and a dead player: a second tap for the same death
+    // charges nothing.
     void playerReviveByCash();
     void revivePlayerNow();
     // Reached as the delayed call "resetEveryThing", a second after the latest revive.

@@ -1,5 +1,7 @@
 #include "game/gameplay/hud/ComboPointsController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -101,7 +103,7 @@ std::int32_t ComboPointsController::readStoredCash() const {
     const float asFloat = prefs.getFloat(kCashKey, std::numeric_limits<float>::quiet_NaN());
     if (!std::isnan(asFloat)) {
         const double rounded = std::round(static_cast<double>(asFloat));
-        ot::Log::warning("ComboPointsController: stored Cash is a decimal number; taken as a whole one");
+        ot::Log::warning(*this, "stored Cash is a decimal number; taken as a whole one");
         if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
             return std::numeric_limits<std::int32_t>::min();
         if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
@@ -109,10 +111,10 @@ std::int32_t ComboPointsController::readStoredCash() const {
         return static_cast<std::int32_t>(rounded);
     }
     if (auto parsed = wholeNumber(prefs.getString(kCashKey))) {
-        ot::Log::warning("ComboPointsController: stored Cash is a text; its number is taken");
+        ot::Log::warning(*this, "stored Cash is a text; its number is taken");
         return *parsed;
     }
-    ot::Log::error("ComboPointsController: stored Cash is not a number; the balance starts at 0");
+    ot::Log::error(*this, "stored Cash is not a number; the balance starts at 0");
     return 0;
 }
 
@@ -124,7 +126,7 @@ void ComboPointsController::addCash(int cashToAdd) {
     if (GameEvent* updated = cashUpdatedEvent.get()) {
         updated->Raise();
     } else {
-        ot::Log::warning("ComboPointsController: cashUpdatedEvent is not set");
+        ot::Log::warning(*this, "cashUpdatedEvent is not set");
     }
 }
 
@@ -183,7 +185,7 @@ void ComboPointsController::paintBarFillArea(int classIndex) {
             return;
         }
     }
-    ot::Log::warning("ComboPointsController: barSlide has no \"Fill Area\" image to colour");
+    ot::Log::warning(*this, "barSlide has no \"Fill Area\" image to colour");
 }
 
 void ComboPointsController::clearCounter() {
@@ -226,8 +228,8 @@ void ComboPointsController::createDamageTextParticle(const std::string& damageCo
     }
     const std::optional<std::int32_t> damage = wholeNumber(damageCounterText);
     if (!damage) {
-        ot::Log::warning("ComboPointsController: damage counter \"" + damageCounterText +
-                         "\" is not a whole number; the hit is not counted");
+        ot::Log::warning(*combo, fmt::format("damage counter \"{}\" is not a whole number; the hit is not counted",
+                                             damageCounterText));
         return;
     }
     // The multiplier in force before this hit: the hit that enters a class still scores the old one.
