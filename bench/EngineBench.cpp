@@ -11,6 +11,8 @@ class Counter : public ot::Component {
     OT_CLASS(Counter, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     long frames = 0;
     long calls = 0;
     void hit() { ++calls; }

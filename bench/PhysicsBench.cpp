@@ -28,7 +28,6 @@ public:
     void onCollisionStay(const ot::Collision&) override { ++heard; }
     void onCollisionExit(const ot::Collision&) override { ++heard; }
 };
-void Listener::registerMethods(ot::ClassInfo&) {}
 
 // 200 colliders on a 60 m square: 50 trigger zones, 150 solids of the three kinds, one in three
 // solids on a moving body. Dense enough that a few dozen pairs touch at any time.

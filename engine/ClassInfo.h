@@ -65,15 +65,23 @@ void logBadArgument(const std::string& cls, const std::string& method);
 
 }  // namespace ot
 
-// Declares a class's registry entry. The .cpp defines `void C::registerMethods(ot::ClassInfo&)`.
+namespace ot::detail {
+// A class's own registrar; none when the class declares no `registerMethods` and only inherits one.
+constexpr ClassInfo::Registrar ownRegistrar(ClassInfo::Registrar own, ClassInfo::Registrar base) {
+    return own == base ? nullptr : own;
+}
+}  // namespace ot::detail
+
+// Declares a class's registry entry. A class with methods to call by name declares
+// `static void registerMethods(ot::ClassInfo& cls);` (public or protected) and defines it in its .cpp.
 #define OT_CLASS(C, Base)                                                                        \
 public:                                                                                          \
     static ::ot::ClassInfo& staticClassInfo() {                                                  \
-        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(), &C::registerMethods);          \
+        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(),                                \
+            ::ot::detail::ownRegistrar(&C::registerMethods, &Base::registerMethods));            \
         return info;                                                                             \
     }                                                                                            \
     const ::ot::ClassInfo& classInfo() const override { return staticClassInfo(); }              \
-    static void registerMethods(::ot::ClassInfo& cls);                                           \
                                                                                                  \
 private:
 

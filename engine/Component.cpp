@@ -7,8 +7,6 @@
 
 namespace ot {
 
-void Component::registerMethods(ClassInfo&) {}
-
 Transform& Component::transform() const { return gameObject_->transform(); }
 Engine& Component::engine() const { return gameObject_->engine(); }
 const std::string& Component::name() const { return gameObject_->name(); }

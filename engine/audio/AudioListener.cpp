@@ -6,8 +6,6 @@
 
 namespace ot {
 
-void AudioListener::registerMethods(ClassInfo&) {}
-
 float AudioListener::volume() {
     Engine* engine = Engine::current();
     if (!engine) {

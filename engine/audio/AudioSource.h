@@ -31,6 +31,8 @@ class AudioSource : public Component {
     OT_CLASS(AudioSource, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr std::size_t kKeptPlays = 256;
     static constexpr std::size_t kMaxOneShotVoices = 32;
     // Three times faster, forwards or backwards; the play position stays far inside 64 bits.

@@ -9,8 +9,6 @@
 
 namespace ot {
 
-void Collider::registerMethods(ClassInfo&) {}
-
 bool Collider::participates() const { return enabled() && !marked() && gameObject().activeInHierarchy(); }
 
 Rigidbody* Collider::attachedRigidbody() const {

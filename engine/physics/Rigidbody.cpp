@@ -6,8 +6,6 @@
 
 namespace ot {
 
-void Rigidbody::registerMethods(ClassInfo&) {}
-
 void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     if (!(mass > 0.0f) && (mode == ForceMode::Force || mode == ForceMode::Impulse)) {
         Log::warning("Rigidbody on " + name() + " has no positive mass; its forces move it as if it weighed 1");

@@ -145,8 +145,8 @@ void AchievementController::DisplayAchievement(const ot::Achievement& achievemen
     bar->setBar(static_cast<float>(achievement.progressCurrentValue), 0.0f,
                 static_cast<float>(achievement.progressTarget));
     if (bar->percentageText) {
-        bar->percentageText->setText(std::to_string(achievement.progressCurrentValue) + "/" +
-                                     std::to_string(achievement.progressTarget));
+        bar->percentageText->setText(
+            fmt::format("{}/{}", achievement.progressCurrentValue, achievement.progressTarget));
     }
 }
 
@@ -223,11 +223,10 @@ void AchievementController::hideRankUpgradedScreen() {
 void AchievementController::describeScreen(std::vector<std::string>& lines) const {
     if (achievementPanel && achievementPanel->activeInHierarchy()) {
         const std::size_t total = ot::AchievementStore::of(engine()).achievements().size();
-        lines.push_back("achievements: rank " + std::to_string(currentRank) + ", " + std::to_string(counter) + " of " +
-                        std::to_string(total) + " unlocked");
+        lines.push_back(fmt::format("achievements: rank {}, {} of {} unlocked", currentRank, counter, total));
     }
     if (rankUpgradedPanel && rankUpgradedPanel->activeInHierarchy()) {
-        lines.push_back("rank upgraded to " + std::to_string(engine().prefs().getInt(kCurrentRankKey, 0)) +
-                        ", game time stopped");
+        lines.push_back(
+            fmt::format("rank upgraded to {}, game time stopped", engine().prefs().getInt(kCurrentRankKey, 0)));
     }
 }

@@ -1,5 +1,7 @@
 #include "game/ads/AdsCallerManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -333,7 +335,7 @@ void AdsCallerManager::OnRewardedLoaded(std::shared_ptr<ot::RewardedInterstitial
 void AdsCallerManager::AttachRewardedHandlers(ot::RewardedInterstitialAd& ad) {
     ot::Ref<AdsCallerManager> self(this);
     ad.onAdPaid = [](const ot::AdValue& value) {
-        ot::Log::info("Rewarded interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+        ot::Log::info(fmt::format("Rewarded interstitial ad paid {} {}.", value.value, value.currencyCode));
     };
     ad.onAdImpressionRecorded = [] { ot::Log::info("Rewarded interstitial ad recorded an impression."); };
     ad.onAdClicked = [] { ot::Log::info("Rewarded interstitial ad was clicked."); };

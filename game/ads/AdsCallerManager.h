@@ -28,6 +28,8 @@ class AdsCallerManager : public ot::Component {
     OT_CLASS(AdsCallerManager, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // Keyword carried by every rewarded-interstitial request.
     static inline const std::string kRewardedKeyword = "rewarded-play";
     // How long a loaded app-open ad counts as fresh.

@@ -4,8 +4,6 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
-void QZVAdCaller::registerMethods(ot::ClassInfo&) {}
-
 std::string QZVAdCaller::adCallKey(AdType adType) { return "AdCall_" + enumName(adType); }
 
 std::string QZVAdCaller::adCompleteCallKey(AdType adType) { return "AdCompleteCall_" + enumName(adType); }

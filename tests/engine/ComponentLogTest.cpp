@@ -12,13 +12,11 @@ namespace {
 struct Reporter : Component {
     OT_CLASS(Reporter, Component)
 };
-void Reporter::registerMethods(ClassInfo&) {}
 
 // Named after its own class, not the one that wrote the line.
 struct LateReporter : Reporter {
     OT_CLASS(LateReporter, Reporter)
 };
-void LateReporter::registerMethods(ClassInfo&) {}
 
 using ComponentLogTest = EngineFixture;
 

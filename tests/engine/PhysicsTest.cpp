@@ -41,7 +41,6 @@ private:
         trace->add(label + ":" + kind + "(" + (c.gameObject ? c.gameObject->name() : "?") + ")");
     }
 };
-void ContactLog::registerMethods(ClassInfo&) {}
 
 // Runs a given action in its per-frame step, after the frame's physics step.
 class Actor : public Component {
@@ -55,7 +54,6 @@ protected:
         if (onUpdate) onUpdate();
     }
 };
-void Actor::registerMethods(ClassInfo&) {}
 
 class PhysicsTest : public EngineFixture {
 protected:

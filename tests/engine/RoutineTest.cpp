@@ -64,7 +64,6 @@ public:
         note("after");
     }
 };
-void Walker::registerMethods(ClassInfo&) {}
 
 TEST_F(RoutineTest, RunsToItsFirstWaitInsideStart) {
     auto& w = engine.createObject("w").addComponent<Walker>(&trace, "w");

@@ -29,7 +29,6 @@ protected:
         });
     }
 };
-void Mover::registerMethods(ClassInfo&) {}
 
 class TweenTest : public EngineFixture {
 protected:

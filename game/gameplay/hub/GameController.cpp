@@ -250,7 +250,7 @@ void GameController::playerReviveByCash() {
         return;
     }
     if (const ot::CharacterController* controller = playerCharacterController(); controller && !controller->isDead()) {
-        ot::Log::warning("GameController: the player is alive; the revive for cash is not charged");
+        ot::Log::warning(*this, "the player is alive; the revive for cash is not charged");
         return;
     }
     wallet->addCash(-kRevivePrice);

@@ -32,6 +32,8 @@ class GameController : public ot::Component, public ot::Inspectable {
     OT_CLASS(GameController, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // The hub created last; reads as empty once that hub is gone.
     static inline ot::Ref<GameController> instance;
 

@@ -215,7 +215,7 @@ void ComboPointsController::addPoints(int pointsToAdd) {
 
 void ComboPointsController::addKills(int currentKills, int totalKillsLevel) {
     if (ot::Text* label = totalKills.get()) {
-        label->setText("Kills: " + std::to_string(currentKills) + "/" + std::to_string(totalKillsLevel));
+        label->setText(fmt::format("Kills: {}/{}", currentKills, totalKillsLevel));
     }
     restartTweenOn(totalKills);
 }
@@ -239,11 +239,11 @@ void ComboPointsController::createDamageTextParticle(const std::string& damageCo
 }
 
 void ComboPointsController::describeScreen(std::vector<std::string>& lines) const {
-    std::string line = "wallet " + std::to_string(cash) + " $ | points " + std::to_string(points);
+    std::string line = fmt::format("wallet {} $ | points {}", cash, points);
     if (hitsCounter > 0) {
         const int classIndex = std::min(hitsCounter - 1, kHitsPerClass * kClassCount - 1) / kHitsPerClass;
-        line += " | combo " + std::to_string(hitsCounter) + " hits, class " + std::to_string(classIndex) + " (" +
-                kClasses[classIndex].pointsText + ")";
+        line += fmt::format(" | combo {} hits, class {} ({})", hitsCounter, classIndex,
+                            kClasses[classIndex].pointsText);
     }
     lines.push_back(line);
 }

@@ -4,8 +4,6 @@
 #include "engine/NumberText.h"
 #include "engine/ui/Text.h"
 
-void FPSDisplay::registerMethods(ot::ClassInfo&) {}
-
 void FPSDisplay::start() { startRoutine(refreshForever()); }
 
 ot::Routine FPSDisplay::refreshForever() {

@@ -4,8 +4,6 @@
 #include "engine/Random.h"
 #include "engine/ui/Text.h"
 
-void RandomTextSetterEditor::registerMethods(ot::ClassInfo&) {}
-
 void RandomTextSetterEditor::onValidate() {
     if (!textComponent) textComponent = getComponent<ot::Text>();
     ot::Text* label = textComponent.get();

@@ -7,8 +7,6 @@
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 
-void setCashText::registerMethods(ot::ClassInfo&) {}
-
 void setCashText::update() {
     ot::Text* label = cashText.get();
     if (!label) {

@@ -65,7 +65,6 @@ public:
 protected:
     void awake() override { *out = AdsCallerManager::Instance(); }
 };
-void Asker::registerMethods(ClassInfo&) {}
 
 // ---- single instance and start-up --------------------------------------------------------
 
@@ -587,6 +586,8 @@ TEST_F(AdsCallerManagerTest, AFreshAppOpenAdShowsAndTracksThatItIsShowing) {
 struct GrantHandler : Component {
     OT_CLASS(GrantHandler, Component)
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static inline std::vector<std::string>* received = nullptr;
     std::string scene;
     void rewardedAdWatchedSucessfully() { received->push_back(scene); }

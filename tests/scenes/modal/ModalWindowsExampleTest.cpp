@@ -9,7 +9,7 @@
 #include "game/modal/ToastModalWindow.h"
 #include "game/modal/example/ModalWindowsExample.h"
 #include "scenes/example/ModalExampleScene.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {
