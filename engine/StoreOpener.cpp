@@ -370,6 +370,7 @@ private:
         if (!connect(why)) return refuse("could not be read (" + why + ")");
         switch (StoreOpener::identify(db_.get(), why)) {
             case FileState::Blank:
+                tidyOnClose();
                 return {};
             case FileState::Ours:
                 break;
@@ -383,6 +384,7 @@ private:
         if (!quickCheck(why)) return isTransient(code_) ? unavailable(why) : setAside(why, salvage());
         Result result;
         if (!readRows(result, why)) return isTransient(code_) ? unavailable(why) : setAside(why, salvage());
+        tidyOnClose();
         return result;
     }
 
@@ -394,20 +396,23 @@ private:
         return refuse("could not be read (" + why + ")");
     }
 
-    // Read-only, so nothing at start-up can write into the file. In a folder we cannot write to, SQLite
-    // cannot make the index file a WAL database needs: without a WAL to replay, the file is read as it
-    // stands; with one, its index is kept in memory, which holds the file's lock for this short read.
+    // Statements on this connection only read, and closing it writes nothing back (see tidyOnClose),
+    // so nothing at start-up writes into a file before it is known to be sound. In a folder we cannot
+    // write to, SQLite cannot make the index file a WAL database needs: without a WAL to replay, the
+    // file is read as it stands; with one, its index is kept in memory, which holds the file's lock for
+    // this short read.
     bool connect(std::string& why) {
         const fs::path wal = withSuffix(file_, "-wal");
         const bool walToReplay = sizeOf(wal) > 0;
         std::string name = file_.string();
-        int flags = SQLITE_OPEN_READONLY;
+        int flags = SQLITE_OPEN_READWRITE;
         bool inMemoryIndex = false;
         if (!folderWritable_ && !walToReplay) {
             name = fileUri(file_) + "?immutable=1";
-            flags |= SQLITE_OPEN_URI;
-        } else if (!folderWritable_ && !taken(withSuffix(file_, "-shm"))) {
-            flags = SQLITE_OPEN_READWRITE;
+            flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        } else if (!folderWritable_ && taken(withSuffix(file_, "-shm"))) {
+            flags = SQLITE_OPEN_READONLY;
+        } else if (!folderWritable_) {
             inMemoryIndex = true;
         }
         const int rc = sqlite3_open_v2(name.c_str(), db_.out(), flags, nullptr);
@@ -418,16 +423,22 @@ private:
         }
         sqlite3_extended_result_codes(db_.get(), 1);
         sqlite3_busy_timeout(db_.get(), static_cast<int>(std::min<long long>(lockWait_.count(), INT_MAX)));
-        if (inMemoryIndex) {
-            sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            if (sqlite3_exec(db_.get(), "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr,
-                             nullptr, nullptr) != SQLITE_OK) {
-                code_ = sqlite3_extended_errcode(db_.get());
-                why = sqlite3_errmsg(db_.get());
-                return false;
-            }
+        sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const char* setup =
+            inMemoryIndex ? "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1" : "PRAGMA query_only=1";
+        if (sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            code_ = sqlite3_extended_errcode(db_.get());
+            why = sqlite3_errmsg(db_.get());
+            return false;
         }
         return true;
+    }
+
+    // A file found sound (or blank) is closed as SQLite closes a database when it is the last to let go:
+    // what its write-ahead log holds goes into the file and the companions are removed, as after any
+    // session. Every other file is closed exactly as it was found.
+    void tidyOnClose() {
+        if (folderWritable_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
     // SQLite's quick check: every page of every tree is readable and well formed.

@@ -7,10 +7,12 @@
 namespace ot {
 
 namespace {
+// The components of `object` whose class hears trigger or collision notifications.
 std::vector<Ref<Component>> componentsOf(const GameObject& object) {
     std::vector<Ref<Component>> out;
-    out.reserve(object.components().size());
-    for (const auto& c : object.components()) out.emplace_back(c.get());
+    for (const auto& c : object.components()) {
+        if (c->hasStep(ComponentStep::Physics)) out.emplace_back(c.get());
+    }
     return out;
 }
 }  // namespace
