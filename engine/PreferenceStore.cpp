@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/Log.h"
 
@@ -118,17 +119,11 @@ std::string PreferenceStore::getString(const std::string& key, const std::string
     return value ? *value : defaultValue;
 }
 
-void PreferenceStore::setInt(const std::string& key, int value) {
-    write(key, Entry{std::in_place_type<int>, value});
-}
+void PreferenceStore::setInt(const std::string& key, int value) { write(key, value); }
 
-void PreferenceStore::setFloat(const std::string& key, float value) {
-    write(key, Entry{std::in_place_type<float>, value});
-}
+void PreferenceStore::setFloat(const std::string& key, float value) { write(key, value); }
 
-void PreferenceStore::setString(const std::string& key, const std::string& value) {
-    write(key, Entry{std::in_place_type<std::string>, value});
-}
+void PreferenceStore::setString(const std::string& key, const std::string& value) { write(key, value); }
 
 bool PreferenceStore::hasKey(const std::string& key) const {
     return values_.contains(key);
@@ -143,9 +138,9 @@ void PreferenceStore::deleteKey(const std::string& key) {
 void PreferenceStore::deleteAll() {
     values_.clear();
     unreadableKept_.clear();
-    pending_.clear();
-    for (const auto& [key, entry] : saved_) pending_.insert(key);
-    pending_.insert(unreadableInFile_.begin(), unreadableInFile_.end());
+    unmarkAllPending();
+    for (const auto& [key, entry] : saved_) markPending(key);
+    for (const std::string& key : unreadableInFile_) markPending(key);
 }
 
 bool PreferenceStore::dirty() const {
@@ -160,15 +155,23 @@ std::vector<std::pair<std::string, PreferenceStore::Kind>> PreferenceStore::keys
     return result;
 }
 
-void PreferenceStore::write(const std::string& key, Entry entry) {
+// A key that keeps its kind is assigned in place, so text of no greater length reuses its storage.
+template <typename T>
+void PreferenceStore::write(const std::string& key, const T& value) {
     const auto it = values_.find(key);
-    if (it != values_.end() && sameEntry(it->second, entry)) return;
-    unreadableKept_.erase(key);
-    if (it != values_.end()) {
-        it->second = std::move(entry);
+    if (it == values_.end()) {
+        values_.emplace(key, Entry{std::in_place_type<T>, value});
+    } else if (T* held = std::get_if<T>(&it->second)) {
+        if constexpr (std::is_same_v<T, float>) {
+            if (std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value)) return;
+        } else {
+            if (*held == value) return;
+        }
+        *held = value;
     } else {
-        values_.emplace(key, std::move(entry));
+        it->second.template emplace<T>(value);
     }
+    unreadableKept_.erase(key);
     updatePending(key);
 }
 
@@ -186,10 +189,33 @@ void PreferenceStore::updatePending(const std::string& key) {
         same = unreadableInFile_.contains(key) == unreadableKept_.contains(key);
     }
     if (same) {
-        pending_.erase(key);
+        unmarkPending(key);
     } else {
-        pending_.insert(key);
+        markPending(key);
     }
+}
+
+void PreferenceStore::markPending(const std::string& key) {
+    auto it = pendingSlot_.find(key);
+    if (it == pendingSlot_.end()) it = pendingSlot_.emplace(key, kNotPending).first;
+    if (it->second != kNotPending) return;
+    it->second = pending_.size();
+    pending_.push_back(&*it);
+}
+
+void PreferenceStore::unmarkPending(const std::string& key) {
+    const auto it = pendingSlot_.find(key);
+    if (it == pendingSlot_.end() || it->second == kNotPending) return;
+    PendingSlots::value_type* last = pending_.back();
+    pending_[it->second] = last;
+    last->second = it->second;
+    pending_.pop_back();
+    it->second = kNotPending;
+}
+
+void PreferenceStore::unmarkAllPending() {
+    for (PendingSlots::value_type* slot : pending_) slot->second = kNotPending;
+    pending_.clear();
 }
 
 std::size_t PreferenceStore::saveCount() {
@@ -224,7 +250,8 @@ bool PreferenceStore::saveAndStopWriter() {
 StoreWriter::Rows PreferenceStore::takePending() {
     StoreWriter::Rows rows;
     rows.reserve(pending_.size());
-    for (const std::string& key : pending_) {
+    for (const PendingSlots::value_type* slot : pending_) {
+        const std::string& key = slot->first;
         unreadableInFile_.erase(key);
         const auto it = values_.find(key);
         if (it == values_.end()) {
@@ -235,7 +262,7 @@ StoreWriter::Rows PreferenceStore::takePending() {
             rows.emplace(key, it->second);
         }
     }
-    pending_.clear();
+    unmarkAllPending();
     return rows;
 }
 
@@ -274,7 +301,7 @@ void PreferenceStore::load(std::chrono::milliseconds lockWait) {
         case StoreOpener::Verdict::MovedAside:
             // What could still be read goes into a new file with the next save.
             values_ = std::move(opened.rows);
-            for (const auto& [key, entry] : values_) pending_.insert(key);
+            for (const auto& [key, entry] : values_) markPending(key);
             return;
         case StoreOpener::Verdict::Refused:
             refusal_ = std::move(opened.refusal);

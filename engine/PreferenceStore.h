@@ -84,8 +84,12 @@ private:
 
     template <typename T>
     const T* find(const std::string& key) const;
-    void write(const std::string& key, Entry entry);
+    template <typename T>
+    void write(const std::string& key, const T& value);
     void updatePending(const std::string& key);
+    void markPending(const std::string& key);
+    void unmarkPending(const std::string& key);
+    void unmarkAllPending();
 
     void load(std::chrono::milliseconds lockWait);
     FileState connect(bool create, std::string& why);
@@ -114,8 +118,12 @@ private:
     // Rows in the file this version cannot read; kept unless the owner deletes or overwrites the key.
     std::unordered_set<std::string> unreadableInFile_;
     std::unordered_set<std::string> unreadableKept_;
-    // Keys whose state in memory differs from what was handed to the writer.
-    std::unordered_set<std::string> pending_;
+    // Keys whose state in memory differs from what was handed to the writer. A key keeps its slot once
+    // it has been pending, so the same key changed again, frame after frame, allocates nothing.
+    using PendingSlots = std::unordered_map<std::string, std::size_t>;
+    static constexpr std::size_t kNotPending = static_cast<std::size_t>(-1);
+    PendingSlots pendingSlot_;
+    std::vector<PendingSlots::value_type*> pending_;
 
     // From here on the writer thread's, once the file is loaded; the owner reads saveCount_ only after
     // waiting for the writer.

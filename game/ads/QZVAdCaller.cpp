@@ -1,10 +1,24 @@
 #include "game/ads/QZVAdCaller.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
-std::string QZVAdCaller::adCallKey(AdType adType) { return "AdCall_" + enumName(adType); }
+// Built once: the key is asked for with every request.
+const std::string& QZVAdCaller::adCallKey(AdType adType) {
+    static const std::array<std::string, 5> keys = [] {
+        std::array<std::string, 5> built;
+        for (std::size_t i = 0; i < built.size(); ++i) built[i] = "AdCall_" + enumName(static_cast<AdType>(i));
+        return built;
+    }();
+    const auto index = static_cast<std::size_t>(adType);
+    if (index < keys.size()) return keys[index];
+    thread_local std::string other;
+    other = "AdCall_" + enumName(adType);
+    return other;
+}
 
 std::string QZVAdCaller::adCompleteCallKey(AdType adType) { return "AdCompleteCall_" + enumName(adType); }
 

@@ -40,7 +40,7 @@ public:
     static inline const std::string kAdScreenShow = "AdScreenShow";
 
     // "AdCall_{0}" and "AdCompleteCall_{0}" with the type's member name.
-    static std::string adCallKey(AdType adType);
+    static const std::string& adCallKey(AdType adType);
     static std::string adCompleteCallKey(AdType adType);
 
     // The location of the last request whose location was not CloseAd.
