@@ -13,7 +13,7 @@ bool WiredEvent::wire(Object& target, const std::string& method) {
         Log::error("Cannot wire unknown method " + target.classInfo().name() + "." + method);
         return false;
     }
-    actions_.push_back(WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
+    own(actions_).push_back(WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
     return true;
 }
 
@@ -25,17 +25,17 @@ bool WiredEvent::wire(Object& target, const std::string& method, Value fixedArgu
         return false;
     }
     if (!wire(target, method)) return false;
-    actions_.back().fixedArgument = std::move(fixedArgument);
+    own(actions_).back().fixedArgument = std::move(fixedArgument);
     return true;
 }
 
 bool WiredEvent::wiredTo(const std::string& label) const {
-    return std::any_of(actions_.begin(), actions_.end(), [&](const WiredAction& a) { return a.label() == label; });
+    return std::any_of(actions_->begin(), actions_->end(), [&](const WiredAction& a) { return a.label() == label; });
 }
 
 WiredEvent::ListenerId WiredEvent::addListener(Listener listener) {
     const ListenerId id = nextId_++;
-    listeners_.emplace_back(id, std::move(listener));
+    own(listeners_).emplace_back(id, std::move(listener));
     return id;
 }
 
@@ -44,15 +44,15 @@ WiredEvent::ListenerId WiredEvent::addListener(std::function<void()> listener) {
 }
 
 void WiredEvent::removeListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(own(listeners_), [id](const auto& entry) { return entry.first == id; });
 }
 
-void WiredEvent::removeAllListeners() { listeners_.clear(); }
+void WiredEvent::removeAllListeners() { own(listeners_).clear(); }
 
 void WiredEvent::invoke(const Value& argument) const {
-    const auto actions = actions_;
-    const auto listeners = listeners_;
-    for (const WiredAction& action : actions) {
+    const std::shared_ptr<const std::vector<WiredAction>> actions = actions_;
+    const std::shared_ptr<const Listeners> listeners = listeners_;
+    for (const WiredAction& action : *actions) {
         Object* target = action.target.get();
         if (!target) {
             Log::warning("Wired action " + action.label() + " skipped: its target is gone");
@@ -65,7 +65,7 @@ void WiredEvent::invoke(const Value& argument) const {
             Log::caught("Exception in wired action " + action.label());
         }
     }
-    for (const auto& [id, listener] : listeners) {
+    for (const auto& [id, listener] : *listeners) {
         try {
             listener(argument);
         } catch (...) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/WiredEvent.h"
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
@@ -120,6 +124,41 @@ TEST_F(WiredEventTest, SkipsGoneTargetsAndRunsOverACopy) {
     EXPECT_EQ(later, 0);
     ev.invoke();
     EXPECT_EQ(later, 1);
+}
+
+// Three listeners; the middle one changes the list while the event runs. The running invoke sees the
+// list as it began (no one skipped, no one twice), the next one sees the change.
+TEST_F(WiredEventTest, ChangesToTheListenersWhileTheEventRunsWaitForTheNextInvoke) {
+    struct Case {
+        const char* name;
+        std::function<void(WiredEvent&, const std::vector<WiredEvent::ListenerId>&)> change;
+        std::string second;
+    };
+    const std::vector<Case> cases = {
+        {"removes an earlier one", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[0]); }, "BC"},
+        {"removes itself", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[1]); }, "AC"},
+        {"removes a later one", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[2]); }, "AB"},
+        {"removes them all", [](WiredEvent& ev, const auto&) { ev.removeAllListeners(); }, ""},
+        {"adds one", [](WiredEvent& ev, const auto&) { ev.addListener([] {}); }, "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WiredEvent ev;
+        std::string calls;
+        std::vector<WiredEvent::ListenerId> ids;
+        bool changed = false;
+        ids.push_back(ev.addListener([&] { calls += 'A'; }));
+        ids.push_back(ev.addListener([&] {
+            calls += 'B';
+            if (!std::exchange(changed, true)) c.change(ev, ids);
+        }));
+        ids.push_back(ev.addListener([&] { calls += 'C'; }));
+        ev.invoke();
+        EXPECT_EQ(calls, "ABC");
+        calls.clear();
+        ev.invoke();
+        EXPECT_EQ(calls, c.second);
+    }
 }
 
 TEST_F(WiredEventTest, RemovingEveryRunTimeListenerKeepsWiredActions) {
