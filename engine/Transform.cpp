@@ -1,11 +1,26 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace ot {
+
+namespace {
+std::atomic<std::uint64_t> lastPoseStamp{0};
+}  // namespace
+
+std::uint64_t Transform::nextPoseStamp() { return lastPoseStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+std::uint64_t Transform::latestPoseStamp() { return lastPoseStamp.load(std::memory_order_relaxed); }
+
+std::uint64_t Transform::poseStampInHierarchy() const {
+    std::uint64_t stamp = poseStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->poseStamp_);
+    return stamp;
+}
 
 Transform* Transform::child(std::size_t index) const {
     return index < children_.size() ? children_[index] : nullptr;
@@ -54,6 +69,7 @@ void Transform::detachFromParent() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    touchPose();
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -76,6 +92,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    touchPose();
     owner_.onHierarchyActiveMaybeChanged(wasActive);
 }
 
@@ -86,6 +103,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touchPose();
 }
 
 Quaternion Transform::rotation() const {
@@ -95,6 +113,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(const Quaternion& world) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    touchPose();
 }
 
 Vector3 Transform::lossyScale() const {
