@@ -101,7 +101,14 @@ void Physics::addCollider(Collider& collider) {
     entry.collider = Ref<Collider>(&collider);
     entries_.insert(at, std::move(entry));
     bounds_.insert(bounds_.begin() + index, Aabb{});
+    entriesChanged();
+}
+
+// Indices moved: what is kept by index goes.
+void Physics::entriesChanged() const {
     pairs_.reset();
+    narrow_.clear();
+    sweepStale_ = true;
     treeStale_ = true;
 }
 
@@ -110,8 +117,7 @@ void Physics::removeCollider(Collider& collider) {
         if (entries_[i].collider.get() != &collider) continue;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         bounds_.erase(bounds_.begin() + static_cast<std::ptrdiff_t>(i));
-        pairs_.reset();
-        treeStale_ = true;
+        entriesChanged();
         break;
     }
     contacts_.forget(collider);
@@ -132,8 +138,7 @@ void Physics::dropFreed() {
         if (entries_[i].collider) continue;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         bounds_.erase(bounds_.begin() + static_cast<std::ptrdiff_t>(i));
-        pairs_.reset();
-        treeStale_ = true;
+        entriesChanged();
     }
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return r.empty(); });
 }
@@ -153,11 +158,11 @@ void Physics::refreshShapes() const {
             anyMoved || !e.shapeKnown ? c->transform().poseStampInHierarchy() : e.poseStamp;
         const Collider::ShapeSettings settings = c->shapeSettings();
         if (e.shapeKnown && stamp == e.poseStamp && std::memcmp(&settings, &e.settings, sizeof settings) == 0) continue;
-        if (stamp != e.poseStamp) e.bodyKnown = false;
         e.shape = c->worldShape();
         e.settings = settings;
         e.poseStamp = stamp;
         e.shapeKnown = true;
+        e.shapeVersion = ++shapeVersions_;
         bounds_[i] = e.shape.bounds();
         treeMoved_ = true;
     }
@@ -175,7 +180,8 @@ void Physics::prepareQueries() const {
 }
 
 Rigidbody* Physics::bodyOf(Entry& entry, Collider& collider) {
-    if (entry.bodyKnown && entry.bodiesVersion == bodiesVersion_) {
+    const std::uint64_t hierarchy = Transform::latestHierarchyStamp();
+    if (entry.bodyKnown && entry.bodiesVersion == bodiesVersion_ && entry.hierarchyStamp == hierarchy) {
         if (!entry.hasBody) return nullptr;
         Rigidbody* body = entry.body.get();
         if (body && !body->marked()) return body;
@@ -185,6 +191,7 @@ Rigidbody* Physics::bodyOf(Entry& entry, Collider& collider) {
     entry.hasBody = body != nullptr;
     entry.bodyKnown = true;
     entry.bodiesVersion = bodiesVersion_;
+    entry.hierarchyStamp = hierarchy;
     return body;
 }
 
@@ -244,9 +251,18 @@ void Physics::findTouches() {
         e.stepBody = bodyOf(e, *c);
         e.owner = e.stepBody ? static_cast<const Object*>(e.stepBody) : &c->gameObject();
     }
+    // Nothing moved, changed shape or started or stopped taking part: the last sweep's pairs hold.
+    if (sweepStale_ || sweptVersions_ != shapeVersions_ || sweptTakesPart_ != takesPart_) {
+        pairs_.overlapping(bounds_, takesPart_);
+        sweptVersions_ = shapeVersions_;
+        sweptTakesPart_ = takesPart_;
+        sweepStale_ = false;
+    }
     found_.clear();
+    narrowNext_.clear();
+    std::size_t kept = 0;
     // Pairs come sorted by index, which is creation order: the order the tracker wants.
-    for (const auto& [i, j] : pairs_.overlapping(bounds_, takesPart_)) {
+    for (const auto& [i, j] : pairs_.last()) {
         const Entry& a = entries_[i];
         const Entry& b = entries_[j];
         if (a.owner == b.owner) continue;
@@ -255,7 +271,24 @@ void Physics::findTouches() {
         const bool trigger = first->isTrigger || second->isTrigger;
         const bool moving = (a.stepBody && !a.stepBody->isKinematic) || (b.stepBody && !b.stepBody->isKinematic);
         if (!trigger && !moving) continue;
-        if (ShapeDistance::gap(a.shape, b.shape) > 0.0) continue;
+
+        while (kept < narrow_.size() && std::pair(narrow_[kept].first, narrow_[kept].second) < std::pair(i, j)) ++kept;
+        Narrow* known = kept < narrow_.size() && narrow_[kept].first == i && narrow_[kept].second == j &&
+                                narrow_[kept].firstVersion == a.shapeVersion &&
+                                narrow_[kept].secondVersion == b.shapeVersion
+                            ? &narrow_[kept]
+                            : nullptr;
+        Narrow& n = narrowNext_.emplace_back();
+        if (known) {
+            n = *known;
+        } else {
+            n = {i, j, a.shapeVersion, b.shapeVersion, ShapeDistance::gap(a.shape, b.shape) <= 0.0, Vector3::zero()};
+            if (n.touching) {
+                n.contactPoint =
+                    ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5).toVector3();
+            }
+        }
+        if (!n.touching) continue;
 
         ContactTracker::Found& f = found_.emplace_back();
         f.first = first;
@@ -264,11 +297,11 @@ void Physics::findTouches() {
         f.firstBody = a.stepBody;
         f.secondBody = b.stepBody;
         if (!trigger) {
-            f.contactPoint =
-                ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5).toVector3();
+            f.contactPoint = n.contactPoint;
             f.relativeVelocity = velocityOf(b.stepBody) - velocityOf(a.stepBody);
         }
     }
+    std::swap(narrow_, narrowNext_);
 }
 
 // ---- queries -------------------------------------------------------------------------------

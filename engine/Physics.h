@@ -114,10 +114,12 @@ private:
         WorldShape shape;
         Collider::ShapeSettings settings;
         std::uint64_t poseStamp = 0;  // of the transform chain the shape was made from
+        std::uint64_t shapeVersion = 0;  // new with every shape made
         bool shapeKnown = false;
-        // The attached body, found again when the chain or the set of bodies changes.
+        // The attached body, found again when a parent or the set of bodies changes.
         bool bodyKnown = false;
         std::uint64_t bodiesVersion = 0;
+        std::uint64_t hierarchyStamp = 0;
         Ref<Rigidbody> body;
         bool hasBody = false;
         // This step's view.
@@ -127,6 +129,15 @@ private:
     struct Ranked {
         double entry;  // where the cast may first reach the collider's bounds
         std::uint32_t index;
+    };
+    // What the exact test said about a pair of shapes, kept while neither shape changes.
+    struct Narrow {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint64_t firstVersion;
+        std::uint64_t secondVersion;
+        bool touching;
+        Vector3 contactPoint;
     };
     struct Tested {
         std::uint32_t index;
@@ -139,6 +150,7 @@ private:
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
 
+    void entriesChanged() const;
     void dropFreed();
     void integrateBodies(float dt);
     // Brings every kept world shape up to the colliders' present state.
@@ -158,6 +170,7 @@ private:
     mutable std::vector<Entry> entries_;  // in creation order
     mutable std::vector<Aabb> bounds_;    // entries_' world bounds, by index
     mutable std::uint64_t shapesStamp_ = 0;  // the newest transform stamp at the last refresh
+    mutable std::uint64_t shapeVersions_ = 0;
     mutable BoundsTree tree_;
     mutable bool treeStale_ = true;   // the entries changed: build again
     mutable bool treeMoved_ = false;  // bounds changed: refit
@@ -167,7 +180,12 @@ private:
 
     std::uint64_t bodiesVersion_ = 1;
     std::vector<char> takesPart_;
-    PairFinder pairs_;
+    std::vector<char> sweptTakesPart_;  // as at the last sweep
+    std::uint64_t sweptVersions_ = 0;   // shapeVersions_ at the last sweep
+    mutable bool sweepStale_ = true;
+    mutable PairFinder pairs_;
+    mutable std::vector<Narrow> narrow_;  // by pair
+    std::vector<Narrow> narrowNext_;
     std::vector<ContactTracker::Found> found_;
     std::vector<Ref<Rigidbody>> bodies_;    // in creation order
     ContactTracker contacts_;

@@ -10,7 +10,12 @@ namespace ot {
 
 namespace {
 std::atomic<std::uint64_t> lastPoseStamp{0};
+std::atomic<std::uint64_t> lastHierarchyStamp{0};
 }  // namespace
+
+std::uint64_t Transform::latestHierarchyStamp() { return lastHierarchyStamp.load(std::memory_order_relaxed); }
+
+void Transform::touchHierarchy() { lastHierarchyStamp.fetch_add(1, std::memory_order_relaxed); }
 
 std::uint64_t Transform::nextPoseStamp() { return lastPoseStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 
@@ -70,6 +75,7 @@ void Transform::detachFromParent() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
     touchPose();
+    touchHierarchy();
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -84,6 +90,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    touchHierarchy();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);

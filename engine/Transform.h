@@ -91,12 +91,15 @@ public:
     std::uint64_t poseStampInHierarchy() const;
     // The newest stamp handed out: unchanged means no transform anywhere changed since.
     static std::uint64_t latestPoseStamp();
+    // Changes whenever any transform anywhere changes its parent.
+    static std::uint64_t latestHierarchyStamp();
 
 private:
     friend class GameObject;
     friend class Engine;
     void detachFromParent();
     void touchPose() { poseStamp_ = nextPoseStamp(); }
+    static void touchHierarchy();
     static std::uint64_t nextPoseStamp();
 
     GameObject& owner_;

@@ -45,10 +45,27 @@ void ContactTracker::update(const std::vector<Found>& found) {
         return;
     }
     dropForgotten();
+    notices_.clear();
+    // The same pairs as last step, as is usual: they all stay, in place.
+    bool same = found.size() == touches_.size();
+    for (std::size_t k = 0; same && k < found.size(); ++k) {
+        same = touches_[k].key == keyOf(*found[k].first, *found[k].second) && touches_[k].kind == found[k].kind;
+    }
+    if (same) {
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            Touch& t = touches_[k];
+            fill(t, found[k]);
+            t.phase = Phase::Stay;
+            notices_.push_back({&t, true, Phase::Stay});
+            notices_.push_back({&t, false, Phase::Stay});
+        }
+        deliverAll(notices_);
+        notices_.clear();
+        return;
+    }
     previous_.clear();
     std::swap(touches_, previous_);
     touches_.reserve(found.size());
-    notices_.clear();
 
     // Both lists run by key, so one walk along each pairs them up.
     std::size_t j = 0;

@@ -29,24 +29,35 @@ const std::vector<PairFinder::Pair>& PairFinder::overlapping(const std::vector<A
             order_[j] = item;
         }
     }
-    pairs_.clear();
-    open_.clear();
+    spans_.clear();
     for (std::uint32_t i : order_) {
-        if (!takesPart[i]) continue;
-        const Aabb& box = boxes[i];
-        for (std::size_t k = 0; k < open_.size();) {
-            const std::uint32_t j = open_[k];
-            if (boxes[j].max.x < box.min.x) {
-                open_[k] = open_.back();
-                open_.pop_back();
-                continue;
-            }
-            if (box.overlaps(boxes[j])) pairs_.emplace_back(std::min(i, j), std::max(i, j));
-            ++k;
-        }
-        open_.push_back(i);
+        if (takesPart[i]) spans_.push_back({boxes[i], i});
     }
-    std::sort(pairs_.begin(), pairs_.end());
+    // Each box against the ones after it that start before it ends (touching counts).
+    found_.clear();
+    for (std::size_t k = 0; k < spans_.size(); ++k) {
+        const Aabb& box = spans_[k].box;
+        for (std::size_t m = k + 1; m < spans_.size() && spans_[m].box.min.x <= box.max.x; ++m) {
+            const Aabb& other = spans_[m].box;
+            if (box.min.x <= other.max.x && box.min.z <= other.max.z && other.min.z <= box.max.z && box.min.y <= other.max.y &&
+                other.min.y <= box.max.y) {
+                const std::uint32_t a = spans_[k].index, b = spans_[m].index;
+                found_.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        }
+    }
+    // Into order by a count of pairs per lower index; each index holds only a few.
+    starts_.assign(boxes.size() + 1, 0);
+    for (const Pair& p : found_) ++starts_[p.first + 1];
+    for (std::size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
+    pairs_.resize(found_.size());
+    for (const Pair& p : found_) pairs_[starts_[p.first]++] = p;
+    for (std::size_t i = 1; i < pairs_.size(); ++i) {
+        const Pair item = pairs_[i];
+        std::size_t j = i;
+        for (; j > 0 && item < pairs_[j - 1]; --j) pairs_[j] = pairs_[j - 1];
+        pairs_[j] = item;
+    }
     return pairs_;
 }
 

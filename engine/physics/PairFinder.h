@@ -19,13 +19,26 @@ public:
     using Pair = std::pair<std::uint32_t, std::uint32_t>;
 
     // The boxes are other items than at the last sweep: sort from scratch.
-    void reset() { order_.clear(); }
+    void reset() {
+        order_.clear();
+        pairs_.clear();
+    }
     // Boxes whose `takesPart` entry is 0 pair with nothing. The list lasts until the next call.
     const std::vector<Pair>& overlapping(const std::vector<Aabb>& boxes, const std::vector<char>& takesPart);
+    // The pairs the last sweep found.
+    const std::vector<Pair>& last() const { return pairs_; }
 
 private:
+    // A taking-part box in sweep order, laid out for the scan.
+    struct Span {
+        Aabb box;
+        std::uint32_t index;
+    };
+
     std::vector<std::uint32_t> order_;
-    std::vector<std::uint32_t> open_;
+    std::vector<Span> spans_;
+    std::vector<Pair> found_;
+    std::vector<std::uint32_t> starts_;
     std::vector<Pair> pairs_;
 };
 
