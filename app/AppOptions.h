@@ -24,7 +24,6 @@ struct AppOptions {
     AppMode mode = AppMode::Demo;
     std::vector<std::string> files;
 
-    double frameSeconds() const { return 1.0 / fps; }
     std::filesystem::path prefsFile() const { return dataDir / "prefs.db"; }
 
     static const char* adsSettingName(AdsSetting setting);

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "app/ScenarioInterpreter.h"
+#include "app/TextFormat.h"
+
 namespace ot {
 
 namespace {
@@ -78,9 +81,26 @@ std::filesystem::path CommandLine::defaultDataDir(const char* xdgDataHome, const
 }
 
 std::string CommandLine::usage() {
+    using F = TextFormat;
     return "usage: opentown [--data DIR] [--seed N] [--fps N] [--scene N] [--ads fill|nofill|fail] demo\n"
            "       opentown [options] play\n"
-           "       opentown [options] run FILE...\n";
+           "       opentown [options] run FILE...\n"
+           "       opentown --help | --version\n\n" +
+           F::helpLine("demo", "play the main road from the menu into the town") +
+           F::helpLine("play", "scenario commands from standard input; help lists them") +
+           F::helpLine("run FILE...", "scenario files; exit 0 all held, 1 an expect failed, 2 script error") +
+           "\noptions:\n" +
+           F::helpLine("--data DIR", "where the preference store lives (default: the user's data folder)") +
+           F::helpLine("--seed N", "the random seed (default 1)") +
+           F::helpLine("--fps N", "frames per second, 1 to 1000 (default 60)") +
+           F::helpLine("--scene N", "the start scene (default the menu, 0)") +
+           F::helpLine("--ads fill|nofill|fail", "what the simulated ads service answers (default fill)") +
+           "\nscenario commands, one a line; # starts a comment; texts in double quotes:\n" +
+           ScenarioInterpreter::commandList();
+}
+
+std::string CommandLine::version() {
+    return std::string("opentown ") + OPENTOWN_VERSION + "\n";
 }
 
 CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
@@ -89,7 +109,8 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("-"); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") return {};
+        if (arg == "-h" || arg == "--help") return {std::nullopt, {}, Request::Help};
+        if (arg == "--version") return {std::nullopt, {}, Request::Version};
         std::string name = arg;
         std::optional<std::string> value;
         if (auto eq = arg.find('='); eq != std::string::npos) {

@@ -1,12 +1,17 @@
 #include "app/ExpectationChecker.h"
 
-#include <map>
+#include <optional>
 
 #include "app/ArgParser.h"
 #include "app/GameSession.h"
 #include "app/TextFormat.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ToastView.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace ot {
@@ -33,30 +38,51 @@ CommandResult seen(const std::string& what) {
 
 }  // namespace
 
-const ExpectationChecker::Kind* ExpectationChecker::findKind(const std::string& name) {
-    static const std::map<std::string, Kind> kinds = {
-        {"pref", {&ExpectationChecker::pref, 2, "expect pref KEY VALUE"}},
-        {"toast", {&ExpectationChecker::toast, 2, "expect toast \"HEADER\" \"BODY\""}},
-        {"notoast", {&ExpectationChecker::noToast, 0, "expect notoast"}},
-        {"scene", {&ExpectationChecker::scene, 1, "expect scene INDEX"}},
-        {"active", {&ExpectationChecker::active, 1, "expect active NAME"}},
-        {"inactive", {&ExpectationChecker::inactive, 1, "expect inactive NAME"}},
-        {"text", {&ExpectationChecker::text, 2, "expect text NAME \"TEXT\""}},
-        {"log", {&ExpectationChecker::log, 1, "expect log \"TEXT\""}},
-        {"event", {&ExpectationChecker::event, 2, "expect event CHANNEL N"}},
+// In the order the command list shows them.
+const std::vector<ExpectationChecker::Kind>& ExpectationChecker::kinds() {
+    using E = ExpectationChecker;
+    static const std::vector<Kind> kinds = {
+        {"pref", &E::pref, 2, 2, "expect pref KEY VALUE",
+         "the stored value: floats to 4 decimal places, missing for no key"},
+        {"toast", &E::toast, 2, 2, "expect toast \"HEADER\" \"BODY\"", "the toast on screen now"},
+        {"notoast", &E::noToast, 0, 0, "expect notoast", "no toast on screen"},
+        {"scene", &E::scene, 1, 1, "expect scene INDEX", "the active scene"},
+        {"active", &E::active, 1, 1, "expect active NAME", "an active object has that name"},
+        {"inactive", &E::inactive, 1, 1, "expect inactive NAME", "no active object has that name"},
+        {"text", &E::text, 2, 2, "expect text NAME \"TEXT\"",
+         "the text of the named object's text widget or input field"},
+        {"position", &E::position, 4, 5, "expect position NAME X Y Z [TOL]",
+         "the named object's world position, each axis within TOL (0.01)"},
+        {"log", &E::log, 1, 1, "expect log \"TEXT\"", "a log line since the start contains TEXT"},
+        {"nolog", &E::noLog, 1, 1, "expect nolog \"TEXT\"", "no log line since the start contains TEXT"},
+        {"event", &E::event, 2, 2, "expect event CHANNEL N",
+         "the channel was raised N times since the start"},
     };
-    auto it = kinds.find(name);
-    return it == kinds.end() ? nullptr : &it->second;
+    return kinds;
+}
+
+const ExpectationChecker::Kind* ExpectationChecker::findKind(const std::string& name) {
+    for (const Kind& kind : kinds()) {
+        if (name == kind.name) return &kind;
+    }
+    return nullptr;
+}
+
+std::string ExpectationChecker::kindList() {
+    std::string list;
+    for (const Kind& kind : kinds()) list += TextFormat::helpLine(kind.usage, kind.summary);
+    return list;
 }
 
 CommandResult ExpectationChecker::validate(Args args) {
     if (args.empty()) {
-        return CommandResult::scriptError(
-            "expect needs a kind: pref, toast, notoast, scene, active, inactive, text, log or event");
+        std::string names;
+        for (const Kind& kind : kinds()) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+        return CommandResult::scriptError("expect needs a kind: " + names);
     }
     const Kind* kind = args[0].quoted ? nullptr : findKind(args[0].text);
     if (!kind) return CommandResult::scriptError("unknown expectation \"" + args[0].text + "\"");
-    if (args.size() - 1 != kind->argCount)
+    if (args.size() - 1 < kind->minArgs || args.size() - 1 > kind->maxArgs)
         return CommandResult::scriptError(std::string("usage: ") + kind->usage);
     return CommandResult::ok();
 }
@@ -142,6 +168,11 @@ CommandResult ExpectationChecker::inactive(Args args) {
 CommandResult ExpectationChecker::text(Args args) {
     const GameObject* object = session_.engine().findActive(args[0].text);
     if (!object) return seen("no active object named " + args[0].text);
+    // A field's own children hold its placeholder: what the player typed is the field's text.
+    if (const auto* field = object->getComponent<InputField>()) {
+        if (field->text() == args[1].text) return CommandResult::ok();
+        return seen(TextFormat::quoted(field->text()));
+    }
     const Text* widget = object->getComponent<Text>();
     // A button or panel named in the scenario shows the text of its label.
     if (!widget) widget = object->getComponentInChildren<Text>();
@@ -150,12 +181,49 @@ CommandResult ExpectationChecker::text(Args args) {
     return seen(TextFormat::quoted(widget->text()));
 }
 
-CommandResult ExpectationChecker::log(Args args) {
-    const std::vector<LogLine> lines = Log::linesSince(session_.logStart());
-    for (const LogLine& line : lines) {
-        if (line.text.find(args[0].text) != std::string::npos) return CommandResult::ok();
+CommandResult ExpectationChecker::position(Args args) {
+    std::optional<float> coordinates[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        coordinates[axis] = ArgParser::number(args[1 + axis]);
+        if (!coordinates[axis])
+            return CommandResult::scriptError("bad coordinate \"" + args[1 + axis].text + "\"");
     }
-    return seen("no such line among the " + std::to_string(lines.size()) + " log lines of this run");
+    float tolerance = kDefaultPositionTolerance;
+    if (args.size() > 4) {
+        const std::optional<float> given = ArgParser::number(args[4]);
+        if (!given || *given < 0.0f)
+            return CommandResult::scriptError("bad tolerance \"" + args[4].text + "\": a number from 0");
+        tolerance = *given;
+    }
+    const GameObject* object = session_.engine().findActive(args[0].text);
+    if (!object) return seen("no active object named " + args[0].text);
+    const Vector3 at = object->transform().position();
+    if (Vector3::approximately(at, {*coordinates[0], *coordinates[1], *coordinates[2]}, tolerance))
+        return CommandResult::ok();
+    return seen(args[0].text + " at " + TextFormat::number(at.x) + " " + TextFormat::number(at.y) + " " +
+                TextFormat::number(at.z));
+}
+
+std::optional<std::string> ExpectationChecker::logLineWith(const std::string& text,
+                                                           std::size_t& linesSeen) const {
+    const std::vector<LogLine> lines = Log::linesSince(session_.logStart());
+    linesSeen = lines.size();
+    for (const LogLine& line : lines) {
+        if (line.text.find(text) != std::string::npos) return line.text;
+    }
+    return std::nullopt;
+}
+
+CommandResult ExpectationChecker::log(Args args) {
+    std::size_t count = 0;
+    if (logLineWith(args[0].text, count)) return CommandResult::ok();
+    return seen("no such line among the " + std::to_string(count) + " log lines of this run");
+}
+
+CommandResult ExpectationChecker::noLog(Args args) {
+    std::size_t count = 0;
+    const std::optional<std::string> line = logLineWith(args[0].text, count);
+    return line ? seen("the log line " + TextFormat::quoted(*line)) : CommandResult::ok();
 }
 
 CommandResult ExpectationChecker::event(Args args) {

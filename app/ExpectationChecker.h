@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/CommandResult.h"
 #include "app/Token.h"
@@ -16,18 +19,27 @@ class ExpectationChecker {
 public:
     explicit ExpectationChecker(GameSession& session) : session_(session) {}
 
-    // `args` starts with the kind: pref, toast, notoast, scene, active, inactive, text, log, event.
+    static constexpr float kDefaultPositionTolerance = 0.01f;
+
+    // `args` starts with the kind: pref, toast, notoast, scene, active, inactive, text, position, log,
+    // nolog, event.
     CommandResult check(std::span<const Token> args);
     // Whether the kind exists and has its arguments, without looking at the game.
     static CommandResult validate(std::span<const Token> args);
+    // Every kind with what it checks, one line each.
+    static std::string kindList();
 
 private:
     using Args = std::span<const Token>;
     struct Kind {
+        const char* name;
         CommandResult (ExpectationChecker::*check)(Args);
-        std::size_t argCount;
+        std::size_t minArgs;
+        std::size_t maxArgs;
         const char* usage;
+        const char* summary;
     };
+    static const std::vector<Kind>& kinds();
     static const Kind* findKind(const std::string& name);
 
     CommandResult pref(Args args);
@@ -37,10 +49,14 @@ private:
     CommandResult active(Args args);
     CommandResult inactive(Args args);
     CommandResult text(Args args);
+    CommandResult position(Args args);
     CommandResult log(Args args);
+    CommandResult noLog(Args args);
     CommandResult event(Args args);
 
     std::string storedValue(const std::string& key) const;
+    // The first log line of this run holding `text`; `linesSeen` is how many there were.
+    std::optional<std::string> logLineWith(const std::string& text, std::size_t& linesSeen) const;
 
     GameSession& session_;
 };

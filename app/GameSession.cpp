@@ -4,8 +4,12 @@
 #include <system_error>
 
 #include "app/demo/BuiltinDemoScene.h"
+#include "engine/Asset.h"
+#include "engine/Assets.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/RaiseCounter.h"
+#include "engine/SceneManager.h"
 #include "platform/ads/AdsService.h"
 #include "scenes/SceneCatalog.h"
 
@@ -88,7 +92,7 @@ void GameSession::frame() {
         firstFrameStepped_ = true;
         engine_->scenes().loadScene(startScene_);
     }
-    engine_->step(options_.frameSeconds());
+    engine_->stepAtRate(options_.fps);
 }
 
 void GameSession::frames(long count) {

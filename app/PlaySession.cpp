@@ -11,7 +11,8 @@ PlaySession::PlaySession(GameSession& session, std::istream& in, std::ostream& o
     : session_(session), in_(in), out_(out), prompt_(prompt), interpreter_(session, out) {}
 
 int PlaySession::run() {
-    out_ << "Open Town: one scenario command a line; quit or the end of input ends the session.\n";
+    out_ << "Open Town: one scenario command a line; help lists them; quit or the end of input ends the "
+            "session.\n";
     printScreen();
     std::string line;
     while (!session_.quitting()) {
@@ -28,6 +29,11 @@ int PlaySession::run() {
 
 void PlaySession::runLine(const std::string& line) {
     if (!prompt_) out_ << "> " << line << '\n';
+    // Only here: a scenario file has no one to read the list.
+    if (ScenarioInterpreter::commandName(line) == "help") {
+        out_ << ScenarioInterpreter::commandList() << std::flush;
+        return;
+    }
     const CommandResult result = interpreter_.execute(line);
     switch (result.status) {
         case CommandStatus::ScriptError:

@@ -33,8 +33,9 @@ int Program::main(const std::vector<std::string>& args, std::istream& in, std::o
                   std::ostream& err, bool interactive) {
     const CommandLine::Parsed parsed = CommandLine::parse(args);
     if (!parsed.options) {
-        if (parsed.error.empty()) {
-            out << CommandLine::usage();
+        if (parsed.request != CommandLine::Request::None) {
+            out << (parsed.request == CommandLine::Request::Version ? CommandLine::version()
+                                                                    : CommandLine::usage());
             return 0;
         }
         err << "opentown: " << parsed.error << '\n' << CommandLine::usage();

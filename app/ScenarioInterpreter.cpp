@@ -1,7 +1,6 @@
 #include "app/ScenarioInterpreter.h"
 
 #include <limits>
-#include <map>
 #include <ostream>
 
 #include "app/ArgParser.h"
@@ -9,6 +8,8 @@
 #include "app/GameSession.h"
 #include "app/TextFormat.h"
 #include "engine/ClassInfo.h"
+#include "engine/Input.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 
@@ -41,26 +42,51 @@ CommandResult methodLabelError(const Token& token) {
 ScenarioInterpreter::ScenarioInterpreter(GameSession& session, std::ostream& out)
     : session_(session), out_(out), expectations_(session) {}
 
-const ScenarioInterpreter::Command* ScenarioInterpreter::findCommand(const std::string& name) {
+// In the order the command list shows them.
+const std::vector<ScenarioInterpreter::Command>& ScenarioInterpreter::commands() {
     using S = ScenarioInterpreter;
-    static const std::map<std::string, Command> commands = {
-        {"scene", {&S::scene, 1, 1, "scene N", true}},
-        {"wait", {&S::wait, 1, 1, "wait SECONDS", true}},
-        {"frames", {&S::frames, 1, 1, "frames N", true}},
-        {"tap", {&S::tap, 1, 1, "tap Class.method | tap \"LABEL\"", true}},
-        {"press", {&S::press, 1, 1, "press Class.method", true}},
-        {"release", {&S::release, 1, 1, "release Class.method", true}},
-        {"key", {&S::key, 1, 1, "key escape|return", true}},
-        {"axis", {&S::axis, 2, 2, "axis NAME VALUE", true}},
-        {"call", {&S::call, 1, 2, "call Class.method [ARG]", true}},
-        {"teleport", {&S::teleport, 1, 1, "teleport NAME", true}},
-        {"pref", {&S::pref, 4, 4, "pref set KEY int|float|text VALUE", false}},
-        {"expect", {&S::expect, 0, 3, "expect KIND ...", false}},
-        {"screen", {&S::screen, 0, 0, "screen", false}},
-        {"quit", {&S::quit, 0, 0, "quit", false}},
+    static const std::vector<Command> commands = {
+        {"scene", &S::scene, 1, 1, "scene N", "before the first wait or frames: start in scene N", true},
+        {"wait", &S::wait, 1, 1, "wait SECONDS", "advance real time in frames of 1/fps", true},
+        {"frames", &S::frames, 1, 1, "frames N", "advance N frames", true},
+        {"tap", &S::tap, 1, 1, "tap Class.method | tap \"LABEL\"",
+         "click the active button wired to that method, or labelled LABEL", true},
+        {"press", &S::press, 1, 1, "press Class.method",
+         "pointer down on the hold button wired to that method", true},
+        {"release", &S::release, 1, 1, "release Class.method", "pointer up on it", true},
+        {"key", &S::key, 1, 1, "key NAME",
+         "down for one frame: escape (back), return, space, tab, backspace, l", true},
+        {"axis", &S::axis, 2, 2, "axis NAME VALUE", "set a virtual axis", true},
+        {"call", &S::call, 1, 2, "call [NAME/]Class.method [ARG]",
+         "a method of the newest live component of that class, or of the one on NAME", true},
+        {"teleport", &S::teleport, 1, 1, "teleport NAME", "put the player at the named object's position",
+         true},
+        {"pref", &S::pref, 4, 4, "pref set KEY int|float|text VALUE", "write a value to the store", false},
+        // Each kind checks its own arguments.
+        {"expect", &S::expect, 0, std::numeric_limits<std::size_t>::max(), "expect KIND ...", "", false},
+        {"screen", &S::screen, 0, 0, "screen", "print the screen", false},
+        {"quit", &S::quit, 0, 0, "quit", "quit the program (quit steps run)", false},
     };
-    auto it = commands.find(name);
-    return it == commands.end() ? nullptr : &it->second;
+    return commands;
+}
+
+const ScenarioInterpreter::Command* ScenarioInterpreter::findCommand(const std::string& name) {
+    for (const Command& command : commands()) {
+        if (name == command.name) return &command;
+    }
+    return nullptr;
+}
+
+std::string ScenarioInterpreter::commandList() {
+    std::string list;
+    for (const Command& command : commands()) {
+        if (command.run == &ScenarioInterpreter::expect) {
+            list += ExpectationChecker::kindList();
+            continue;
+        }
+        list += TextFormat::helpLine(command.usage, command.summary);
+    }
+    return list;
 }
 
 bool ScenarioInterpreter::isBlank(std::string_view line) {
@@ -278,15 +304,43 @@ std::optional<Value> readArgument(Engine& engine, ArgKind kind, const Token& tok
 
 }  // namespace
 
+Component* ScenarioInterpreter::componentOn(const std::string& objectName, const std::string& className,
+                                            CommandResult& problem) const {
+    GameObject* object = session_.engine().findActive(objectName);
+    if (!object) {
+        problem = CommandResult::failed("no active object named " + objectName);
+        return nullptr;
+    }
+    for (const auto& component : object->components()) {
+        if (!component->marked() && component->classInfo().name() == className) return component.get();
+    }
+    problem = CommandResult::failed(objectName + " has no live " + className + " component");
+    return nullptr;
+}
+
 CommandResult ScenarioInterpreter::call(Args args) {
-    if (!ArgParser::isMethodLabel(args[0])) return methodLabelError(args[0]);
-    const std::string& label = args[0].text;
+    // NAME/Class.method: the object's name is all before the last slash, so it may hold dots of its own.
+    const std::string& word = args[0].text;
+    const std::size_t slash = word.rfind('/');
+    const std::string objectName = slash == std::string::npos ? std::string() : word.substr(0, slash);
+    const Token labelToken{slash == std::string::npos ? word : word.substr(slash + 1), args[0].quoted};
+    if (slash == 0 || !ArgParser::isMethodLabel(labelToken)) {
+        return CommandResult::scriptError("\"" + word + "\" is not Class.method or NAME/Class.method");
+    }
+    const std::string& label = labelToken.text;
     const std::string className = label.substr(0, label.find('.'));
     const std::string methodName = label.substr(label.find('.') + 1);
     Engine& engine = session_.engine();
-    Component* target =
-        newestLive<Component>(engine, [&](const Component& c) { return c.classInfo().name() == className; });
-    if (!target) return CommandResult::failed("no live " + className + " component");
+    Component* target = nullptr;
+    if (objectName.empty()) {
+        target = newestLive<Component>(engine,
+                                       [&](const Component& c) { return c.classInfo().name() == className; });
+        if (!target) return CommandResult::failed("no live " + className + " component");
+    } else {
+        CommandResult problem;
+        target = componentOn(objectName, className, problem);
+        if (!target) return problem;
+    }
     const MethodInfo* method = target->classInfo().find(methodName);
     if (!method) return CommandResult::scriptError(className + " has no registered method " + methodName);
     Value value;

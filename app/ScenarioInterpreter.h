@@ -14,6 +14,7 @@
 namespace ot {
 
 class Button;
+class Component;
 class GameSession;
 
 // Carries out scenario commands on a game session, one line at a time; `run`, `play` and `demo` all
@@ -37,18 +38,24 @@ public:
     // True when the line's command only looks (expect, screen), so a session need not print the screen.
     static bool onlyLooks(std::string_view line);
 
+    // Every command with what it does, one line each: what `help`, `--help` and the usage text show.
+    static std::string commandList();
+
     // The screen as it is now.
     std::string screen();
 
 private:
     using Args = std::span<const Token>;
     struct Command {
+        const char* name;
         CommandResult (ScenarioInterpreter::*run)(Args);
         std::size_t minArgs;
         std::size_t maxArgs;
         const char* usage;
+        const char* summary;
         bool needsRunningGame;
     };
+    static const std::vector<Command>& commands();
     static const Command* findCommand(const std::string& name);
     static CommandResult validate(std::span<const Token> tokens);
 
@@ -70,6 +77,9 @@ private:
     CommandResult tapWired(const std::string& label);
     CommandResult tapLabelled(const std::string& label);
     Button* newestButton(const std::string& wiredTo, bool mustBeClickable) const;
+    // The live component of that class on the active object of that name; null with `problem` set if none.
+    Component* componentOn(const std::string& objectName, const std::string& className,
+                           CommandResult& problem) const;
 
     GameSession& session_;
     std::ostream& out_;

@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,11 @@ int ScenarioRunner::runFiles(const std::vector<std::string>& files) {
 }
 
 int ScenarioRunner::runFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        err_ << file.string() << ": script error: a folder, not a scenario file\n";
+        return CommandResult::scriptError("").exitCode();
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         err_ << file.string() << ": script error: cannot read the scenario file\n";
@@ -57,8 +63,17 @@ bool ScenarioRunner::checkScript(const std::string& name, const std::vector<Line
 }
 
 int ScenarioRunner::runText(const std::string& name, std::string_view text) {
+    // Editors that save with a byte-order mark put it before the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     const std::vector<Line> lines = splitLines(text);
     if (!checkScript(name, lines)) return CommandResult::scriptError("").exitCode();
+    // An empty file (or /dev/null) would pass without testing anything: most likely the wrong file.
+    if (std::all_of(lines.begin(), lines.end(),
+                    [](const Line& l) { return ScenarioInterpreter::isBlank(l.text); })) {
+        err_ << name << ": script error: the scenario holds no command\n";
+        return CommandResult::scriptError("").exitCode();
+    }
     std::string error;
     std::unique_ptr<GameSession> session = GameSession::start(options_, error);
     if (!session) {

@@ -1,10 +1,13 @@
 #include "app/ScreenPrinter.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "app/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/Inspectable.h"
+#include "engine/SceneManager.h"
 #include "engine/ToastView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -97,20 +100,18 @@ std::string ScreenPrinter::header(Engine& engine, std::optional<int> startingSce
     if (scenes.activeScene() < 0) {
         scene += "none";
     } else {
-        scene += std::to_string(scenes.activeScene()) + " " +
-                 TextFormat::quoted(scenes.sceneName(scenes.activeScene()));
+        scene += fmt::format("{} {}", scenes.activeScene(),
+                             TextFormat::quoted(scenes.sceneName(scenes.activeScene())));
     }
     if (auto pending = scenes.pendingScene()) {
-        scene += " (loading " + std::to_string(*pending) + " " +
-                 TextFormat::quoted(scenes.sceneName(*pending)) + ")";
+        scene += fmt::format(" (loading {} {})", *pending, TextFormat::quoted(scenes.sceneName(*pending)));
     } else if (startingScene && scenes.activeScene() < 0) {
-        scene += " (starts in " + std::to_string(*startingScene) + " " +
-                 TextFormat::quoted(scenes.sceneName(*startingScene)) + ")";
+        scene += fmt::format(" (starts in {} {})", *startingScene,
+                             TextFormat::quoted(scenes.sceneName(*startingScene)));
     }
     const Clock& clock = engine.clock();
-    std::string line = "== " + scene + " | frame " + std::to_string(clock.frameCount()) + " | time " +
-                       TextFormat::fixed(clock.time(), 2) + "s | scale " +
-                       TextFormat::number(clock.timeScale());
+    std::string line = fmt::format("== {} | frame {} | time {}s | scale {}", scene, clock.frameCount(),
+                                   TextFormat::fixed(clock.time(), 2), TextFormat::number(clock.timeScale()));
     if (engine.quitting()) line += " | quit";
     return line + " ==";
 }

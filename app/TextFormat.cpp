@@ -1,14 +1,13 @@
 #include "app/TextFormat.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 namespace ot {
 
 std::string TextFormat::fixed(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string out = buf;
+    std::string out = fmt::format("{:.{}f}", value, decimals);
     // A tiny negative value rounds to "-0.00": the same as zero on a screen and in a comparison.
     if (out.starts_with("-") && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
@@ -29,6 +28,13 @@ std::string TextFormat::quoted(const std::string& text) {
         out += c;
     }
     return out + "\"";
+}
+
+std::string TextFormat::helpLine(const std::string& usage, const std::string& summary) {
+    constexpr std::size_t kSummaryColumn = 38;
+    std::string line = "  " + usage;
+    line.append(line.size() < kSummaryColumn ? kSummaryColumn - line.size() : 1, ' ');
+    return line + summary + "\n";
 }
 
 }  // namespace ot

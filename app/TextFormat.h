@@ -13,6 +13,8 @@ public:
     static std::string fixed(double value, int decimals);
     // In double quotes, with " and \ escaped as a scenario writes them.
     static std::string quoted(const std::string& text);
+    // One line of a command list: the usage, then what it does in a column of its own.
+    static std::string helpLine(const std::string& usage, const std::string& summary);
 };
 
 }  // namespace ot

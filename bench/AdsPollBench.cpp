@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/QZVAdCaller.h"
 

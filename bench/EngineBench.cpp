@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "engine/WiredEvent.h"
 
 namespace {
@@ -10,6 +11,8 @@ class Counter : public ot::Component {
     OT_CLASS(Counter, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     long frames = 0;
     long calls = 0;
     void hit() { ++calls; }

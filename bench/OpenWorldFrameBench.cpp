@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
 #include "scenes/openworld/OpenWorldScene.h"

@@ -3,6 +3,15 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -19,7 +28,6 @@ public:
     void onCollisionStay(const ot::Collision&) override { ++heard; }
     void onCollisionExit(const ot::Collision&) override { ++heard; }
 };
-void Listener::registerMethods(ot::ClassInfo&) {}
 
 // 200 colliders on a 60 m square: 50 trigger zones, 150 solids of the three kinds, one in three
 // solids on a moving body. Dense enough that a few dozen pairs touch at any time.

@@ -1,5 +1,4 @@
 #include "engine/Asset.h"
 
 namespace ot {
-void Asset::registerMethods(ClassInfo&) {}
 }  // namespace ot

@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -34,8 +36,8 @@ Camera* Camera::main() {
 
 void Camera::setFieldOfView(float degrees) {
     if (!(degrees >= kMinFieldOfView && degrees <= kMaxFieldOfView)) {
-        Log::warning("Camera on " + name() + ": field of view " + std::to_string(degrees) +
-                     " kept inside 1 to 179 degrees");
+        Log::warning(
+            fmt::format("Camera on {}: field of view {:f} kept inside 1 to 179 degrees", name(), degrees));
         degrees =
             std::isnan(degrees) ? fieldOfView_ : Mathf::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
     }
@@ -44,8 +46,7 @@ void Camera::setFieldOfView(float degrees) {
 
 void Camera::setScreenSize(int width, int height) {
     if (width < 1 || height < 1) {
-        Log::warning("Camera on " + name() + ": screen size " + std::to_string(width) + "x" +
-                     std::to_string(height) + " refused");
+        Log::warning(fmt::format("Camera on {}: screen size {}x{} refused", name(), width, height));
         return;
     }
     screenWidth_ = width;

@@ -16,6 +16,8 @@ class Camera : public Component {
     OT_CLASS(Camera, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr const char* kMainCameraTag = "MainCamera";
     static constexpr float kMinFieldOfView = 1.0f;
     static constexpr float kMaxFieldOfView = 179.0f;

@@ -37,6 +37,18 @@ const MethodInfo* ClassInfo::find(std::string_view method) const {
     return nullptr;
 }
 
+std::vector<const MethodInfo*> ClassInfo::methods() const {
+    std::map<std::string_view, const MethodInfo*> nearest;
+    for (const ClassInfo* c = this; c; c = c->base_) {
+        c->ensureRegistered();
+        for (const auto& [name, info] : c->methods_) nearest.try_emplace(name, &info);
+    }
+    std::vector<const MethodInfo*> out;
+    out.reserve(nearest.size());
+    for (const auto& entry : nearest) out.push_back(entry.second);
+    return out;
+}
+
 void ClassInfo::add(MethodInfo info) {
     std::string key = info.name;
     methods_.insert_or_assign(std::move(key), std::move(info));

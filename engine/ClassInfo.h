@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace ot {
 
@@ -33,6 +34,9 @@ public:
     bool isA(const ClassInfo& other) const;
     bool isA(std::string_view className) const;
     const MethodInfo* find(std::string_view method) const;
+    // Every method the class answers to, its own and its bases' (one per name, the nearest wins),
+    // by name: for tools that walk the registry.
+    std::vector<const MethodInfo*> methods() const;
 
     template <class C, class R>
     void method(std::string name, R (C::*fn)());
@@ -61,15 +65,23 @@ void logBadArgument(const std::string& cls, const std::string& method);
 
 }  // namespace ot
 
-// Declares a class's registry entry. The .cpp defines `void C::registerMethods(ot::ClassInfo&)`.
+namespace ot::detail {
+// A class's own registrar; none when the class declares no `registerMethods` and only inherits one.
+constexpr ClassInfo::Registrar ownRegistrar(ClassInfo::Registrar own, ClassInfo::Registrar base) {
+    return own == base ? nullptr : own;
+}
+}  // namespace ot::detail
+
+// Declares a class's registry entry. A class with methods to call by name declares
+// `static void registerMethods(ot::ClassInfo& cls);` (public or protected) and defines it in its .cpp.
 #define OT_CLASS(C, Base)                                                                        \
 public:                                                                                          \
     static ::ot::ClassInfo& staticClassInfo() {                                                  \
-        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(), &C::registerMethods);          \
+        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(),                                \
+            ::ot::detail::ownRegistrar(&C::registerMethods, &Base::registerMethods));            \
         return info;                                                                             \
     }                                                                                            \
     const ::ot::ClassInfo& classInfo() const override { return staticClassInfo(); }              \
-    static void registerMethods(::ot::ClassInfo& cls);                                           \
                                                                                                  \
 private:
 

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/NumberGuard.h"
 
 namespace ot {
 
 std::int64_t Clock::toMicros(double seconds) {
-    // Far beyond any run, yet far enough from the integer limits that adding it to a time never overflows.
-    constexpr double kLimit = 1e15;
-    const double micros = seconds * kMicrosPerSecond;
-    if (std::isnan(micros)) return 0;
-    return static_cast<std::int64_t>(std::llround(std::clamp(micros, -kLimit, kLimit)));
+    if (std::isnan(seconds)) return 0;
+    return static_cast<std::int64_t>(std::llround(std::clamp(seconds, -kMaxSeconds, kMaxSeconds) * kMicrosPerSecond));
+}
+
+std::int64_t Clock::durationMicros(double seconds, std::string_view what) {
+    return toMicros(NumberGuard::clamp(seconds, 0.0, kMaxSeconds, 0.0, what));
 }
 
 void Clock::advance(std::int64_t realDeltaMicros) {
@@ -25,12 +28,22 @@ void Clock::advance(std::int64_t realDeltaMicros) {
     ++frameCount_;
 }
 
+std::int64_t Clock::fixedRateDeltaMicros(int framesPerSecond) const {
+    const auto rate = static_cast<std::int64_t>(std::max(framesPerSecond, 1));
+    const auto frame = static_cast<std::int64_t>(frameCount_);
+    return (frame + 1) * kMicrosPerSecond / rate - frame * kMicrosPerSecond / rate;
+}
+
 void Clock::setTimeScale(float scale) {
-    if (!(scale >= 0.0f)) {
+    if (std::isnan(scale)) {
+        Log::warning("Time scale is not a number; kept at " + std::to_string(timeScale_));
+        return;
+    }
+    if (scale < 0.0f) {
         Log::warning("Time scale below 0 taken as 0");
         scale = 0.0f;
     }
-    timeScale_ = scale;
+    timeScale_ = NumberGuard::clamp(scale, 0.0f, kMaxTimeScale, timeScale_, "Time scale");
 }
 
 }  // namespace ot

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Scheduler.h"
 
 namespace ot {
-
-void Component::registerMethods(ClassInfo&) {}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Engine& Component::engine() const { return gameObject_->engine(); }

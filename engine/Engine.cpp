@@ -3,7 +3,23 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Assets.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/EngineConfig.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Physics.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Quaternion.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/RoutineRunner.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
+#include "engine/Vector3.h"
 
 namespace ot {
 
@@ -33,9 +49,23 @@ void forEachInSubtree(GameObject& object, F&& visit) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
-    prefs_ = config_.prefsFile.empty() ? std::make_unique<PreferenceStore>()
-                                       : std::make_unique<PreferenceStore>(config_.prefsFile);
+Engine::Engine() : Engine(EngineConfig{}) {}
+
+Engine::Engine(const EngineConfig& config)
+    : scheduler_(std::make_unique<Scheduler>(clock_)),
+      routines_(std::make_unique<RoutineRunner>(clock_)),
+      scenes_(std::make_unique<SceneManager>()),
+      resources_(std::make_unique<Resources>()),
+      assets_(std::make_unique<Assets>()),
+      random_(std::make_unique<Random>(config.seed)),
+      prefs_(config.prefsFile.empty() ? std::make_unique<PreferenceStore>()
+                                      : std::make_unique<PreferenceStore>(config.prefsFile)),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      input_(std::make_unique<Input>()),
+      physics_(std::make_unique<Physics>()),
+      tweens_(std::make_unique<TweenManager>()),
+      audio_(std::make_unique<AudioSettings>()),
+      device_(std::make_unique<DeviceSettings>()) {
     liveEngines().push_back(this);
 }
 
@@ -49,32 +79,40 @@ Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines
 // ---- frame loop -------------------------------------------------------------------------
 
 void Engine::step(double seconds) {
+    stepMicros(Clock::toMicros(seconds));
+}
+
+void Engine::stepAtRate(int framesPerSecond) {
+    stepMicros(clock_.fixedRateDeltaMicros(framesPerSecond));
+}
+
+void Engine::stepMicros(std::int64_t realDeltaMicros) {
     if (quit_) return;
     phase_ = FramePhase::Clocks;
-    clock_.advance(Clock::toMicros(seconds));
-    scenes_.currentFrame_ = clock_.frameCount();
+    clock_.advance(realDeltaMicros);
+    scenes_->currentFrame_ = clock_.frameCount();
     phase_ = FramePhase::MainThread;
-    mainThread_.drain();
+    mainThread_->drain();
     phase_ = FramePhase::Input;
-    input_.beginFrame();
+    input_->beginFrame();
     phase_ = FramePhase::SceneLoad;
     completePendingLoad();
     phase_ = FramePhase::Start;
     runStarts();
     phase_ = FramePhase::Physics;
     try {
-        physics_.step(*this);
+        physics_->step(*this);
     } catch (...) {
         Log::caught("Exception in the physics step");
     }
     phase_ = FramePhase::Update;
     runUpdates(false);
     phase_ = FramePhase::Timers;
-    scheduler_.runDue();
+    scheduler_->runDue();
     runDelayedDestroys();
-    routines_.resumeDue();
+    routines_->resumeDue();
     try {
-        tweens_.step(*this);
+        tweens_->step(*this);
     } catch (...) {
         Log::caught("Exception in the tween step");
     }
@@ -108,7 +146,7 @@ void Engine::saveStoreIfChanged() {
 }
 
 void Engine::completePendingLoad() {
-    const SceneManager::Entry* entry = scenes_.takePending(clock_.frameCount());
+    const SceneManager::Entry* entry = scenes_->takePending(clock_.frameCount());
     if (!entry) return;
     teardownAll(true);
     beginBuild();
@@ -116,7 +154,7 @@ void Engine::completePendingLoad() {
         entry->builder(*this);
     } catch (...) {
         // What was built so far still comes alive, so the scene is as far along as its builder got.
-        Log::caught("Exception in the builder of scene " + std::to_string(scenes_.activeScene()));
+        Log::caught("Exception in the builder of scene " + std::to_string(scenes_->activeScene()));
     }
     endBuild();
 }
@@ -180,7 +218,7 @@ void Engine::endBuild() {
 }
 
 void Engine::registerObject(GameObject& object) {
-    object.sceneIndex_ = scenes_.activeScene();
+    object.sceneIndex_ = scenes_->activeScene();
     if (!buildStack_.empty()) {
         object.pendingBuild_ = true;
         buildStack_.back().push_back(&object);
@@ -280,7 +318,7 @@ void Engine::deactivateSubtree(GameObject& root) {
             // A disable step that activates the object again leaves the later components as they are.
             if (obj->activeInHierarchy()) break;
             Component* c = obj->components_[i].get();
-            routines_.stopAll(*c);
+            routines_->stopAll(*c);
             if (c->enableDelivered_) {
                 c->enableDelivered_ = false;
                 guarded(*c, "onDisable", [c] { c->onDisable(); });
@@ -310,7 +348,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().g
 void Engine::destroy(GameObject* object, float delaySeconds) {
     if (!object || object->marked_) return;
     if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::toMicros(delaySeconds)});
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::durationMicros(delaySeconds, "Destroy delay")});
         return;
     }
     markObject(*object);
@@ -323,8 +361,8 @@ void Engine::destroy(Component* component) {
 
 void Engine::markComponent(Component& c) {
     c.marked_ = true;
-    scheduler_.cancelAll(c);
-    routines_.stopAll(c);
+    scheduler_->cancelAll(c);
+    routines_->stopAll(c);
     destroyPending_ = true;
 }
 

@@ -1,38 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
-#include "engine/device/DeviceSettings.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/Physics.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Quaternion.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/RoutineRunner.h"
-#include "engine/Scheduler.h"
-#include "engine/SceneManager.h"
-#include "engine/TweenManager.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
 
 namespace ot {
 
-struct EngineConfig {
-    std::uint64_t seed = 1;
-    // Empty: the preference store lives in memory only.
-    std::filesystem::path prefsFile;
-};
+class Assets;
+class AudioSettings;
+class DeviceSettings;
+class Input;
+class MainThreadQueue;
+class Physics;
+class PreferenceStore;
+class Random;
+class Resources;
+class RoutineRunner;
+class SceneManager;
+class Scheduler;
+class TweenManager;
+struct EngineConfig;
+struct Quaternion;
+struct Vector3;
 
 // Where a frame is; components may ask (delayed calls scheduled before the timer step run in it).
 enum class FramePhase { Idle, Clocks, MainThread, Input, SceneLoad, Start, Physics, Update, Timers, LateUpdate, EndOfFrame };
@@ -40,7 +37,8 @@ enum class FramePhase { Idle, Clocks, MainThread, Input, SceneLoad, Start, Physi
 // The world and its frame loop.
 class Engine {
 public:
-    explicit Engine(EngineConfig config = {});
+    Engine();
+    explicit Engine(const EngineConfig& config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -50,6 +48,8 @@ public:
 
     // One frame of `seconds` real time.
     void step(double seconds);
+    // One frame of a run at a fixed rate; see Clock::fixedRateDeltaMicros.
+    void stepAtRate(int framesPerSecond);
     // Quit steps of every component, then the teardown, then the store is saved. Asked during a
     // frame, this happens at the end of that frame, so no step is torn down while it runs.
     void quit();
@@ -79,24 +79,25 @@ public:
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
-    Scheduler& scheduler() { return scheduler_; }
-    RoutineRunner& routines() { return routines_; }
-    SceneManager& scenes() { return scenes_; }
-    Resources& resources() { return resources_; }
-    Assets& assets() { return assets_; }
-    Random& random() { return random_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    RoutineRunner& routines() { return *routines_; }
+    SceneManager& scenes() { return *scenes_; }
+    Resources& resources() { return *resources_; }
+    Assets& assets() { return *assets_; }
+    Random& random() { return *random_; }
     PreferenceStore& prefs() { return *prefs_; }
-    MainThreadQueue& mainThread() { return mainThread_; }
-    Input& input() { return input_; }
-    Physics& physics() { return physics_; }
-    TweenManager& tweens() { return tweens_; }
-    AudioSettings& audio() { return audio_; }
-    DeviceSettings& device() { return device_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    TweenManager& tweens() { return *tweens_; }
+    AudioSettings& audio() { return *audio_; }
+    DeviceSettings& device() { return *device_; }
 
 private:
     friend class GameObject;
     friend class Component;
 
+    void stepMicros(std::int64_t realDeltaMicros);
     void beginBuild();
     void endBuild();
     GameObject& buildCopy(const Template& tpl);
@@ -116,21 +117,21 @@ private:
     void teardownAll(bool keepPersistent);
     void saveStoreIfChanged();
 
-    EngineConfig config_;
     Clock clock_;
-    Scheduler scheduler_{clock_};
-    RoutineRunner routines_{clock_};
-    SceneManager scenes_;
-    Resources resources_;
-    Assets assets_;
-    Random random_;
+    // Held by pointer so that this header stays light: most files use two or three of them.
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> prefs_;
-    MainThreadQueue mainThread_;
-    Input input_;
-    Physics physics_;
-    TweenManager tweens_;
-    AudioSettings audio_;
-    DeviceSettings device_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AudioSettings> audio_;
+    std::unique_ptr<DeviceSettings> device_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

@@ -19,6 +19,8 @@ class GameObject : public Object {
     OT_CLASS(GameObject, Object)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 

@@ -2,11 +2,25 @@
 
 #include <exception>
 
+#include "engine/ClassInfo.h"
+#include "engine/Object.h"
+
 namespace ot {
 
 void Log::info(std::string text) { write(LogLevel::Info, std::move(text)); }
 void Log::warning(std::string text) { write(LogLevel::Warning, std::move(text)); }
 void Log::error(std::string text) { write(LogLevel::Error, std::move(text)); }
+
+void Log::info(const Object& from, std::string_view text) { write(LogLevel::Info, from, text); }
+void Log::warning(const Object& from, std::string_view text) { write(LogLevel::Warning, from, text); }
+void Log::error(const Object& from, std::string_view text) { write(LogLevel::Error, from, text); }
+
+void Log::write(LogLevel level, const Object& from, std::string_view text) {
+    std::string line = from.classInfo().name();
+    line += ": ";
+    line += text;
+    write(level, std::move(line));
+}
 
 void Log::write(LogLevel level, std::string text) {
     std::function<void(const LogLine&)> echoCopy;

@@ -9,6 +9,8 @@
 
 namespace ot {
 
+class Object;
+
 enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
@@ -24,6 +26,11 @@ public:
     static void warning(std::string text);
     static void error(std::string text);
     static void write(LogLevel level, std::string text);
+    // A line about one object, after its class name: "GameController: revive without a player".
+    static void info(const Object& from, std::string_view text);
+    static void warning(const Object& from, std::string_view text);
+    static void error(const Object& from, std::string_view text);
+    static void write(LogLevel level, const Object& from, std::string_view text);
     // Inside a catch block: one error line naming `where` and what the exception said.
     static void caught(const std::string& where);
 

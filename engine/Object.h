@@ -27,6 +27,10 @@ public:
     virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
     static ClassInfo& staticClassInfo();
 
+protected:
+    // Registers nothing: what OT_CLASS finds for a class that declares no methods of its own.
+    static void registerMethods(ClassInfo&) {}
+
 private:
     std::shared_ptr<ObjectHandle> handle_;
 };

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/Template.h"
+
 namespace ot {
-
-class Engine;
-class GameObject;
-
-// A template builds an object tree; Engine::instantiate runs its creation steps.
-using Template = std::function<GameObject&(Engine&)>;
 
 // Templates loadable by path, with a count of loads per path.
 class Resources {

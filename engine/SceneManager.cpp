@@ -1,5 +1,7 @@
 #include "engine/SceneManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 namespace ot {
@@ -25,8 +27,8 @@ bool SceneManager::loadScene(int buildIndex) {
         return false;
     }
     if (pending_) {
-        Log::warning("Scene load " + std::to_string(buildIndex) + " dropped: load of scene " +
-                     std::to_string(*pending_) + " already under way");
+        Log::warning(
+            fmt::format("Scene load {} dropped: load of scene {} already under way", buildIndex, *pending_));
         return false;
     }
     pending_ = buildIndex;

@@ -53,7 +53,7 @@ Tween TweenManager::add(std::unique_ptr<TweenProperty> property, float duration,
                         Component* component, GameObject* owner) {
     if (owner) bind(&owner->engine());
     auto record =
-        std::make_shared<TweenRecord>(std::move(property), duration > 0.0f ? Clock::toMicros(duration) : 0);
+        std::make_shared<TweenRecord>(std::move(property), duration > 0.0f ? Clock::durationMicros(duration, "Tween duration") : 0);
     record->ease = defaultEase;
     record->setTarget(target, component, owner);
     record->heldFrame = currentFrame();

@@ -1,6 +1,6 @@
 #include "engine/Value.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "engine/GameObject.h"
 
@@ -39,11 +39,7 @@ bool argumentFits(ArgKind kind, const Value& value) {
 std::string describeValue(const Value& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (const float* f = std::get_if<float>(&value)) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*f));
-        return buf;
-    }
+    if (const float* f = std::get_if<float>(&value)) return fmt::format("{:g}", *f);
     if (const std::string* s = std::get_if<std::string>(&value)) return "\"" + *s + "\"";
     if (const Ref<GameObject>* o = std::get_if<Ref<GameObject>>(&value)) {
         return *o ? (*o)->name() : std::string("none");

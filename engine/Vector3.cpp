@@ -1,8 +1,9 @@
 #include "engine/Vector3.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace ot {
 
@@ -38,10 +39,7 @@ bool Vector3::approximately(const Vector3& a, const Vector3& b, float tolerance)
 }
 
 std::string Vector3::toString() const {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(x), static_cast<double>(y),
-                  static_cast<double>(z));
-    return buf;
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
 }
 
 }  // namespace ot

@@ -5,8 +5,11 @@
 #include "app/demo/DemoBoard.h"
 #include "app/demo/DemoChannel.h"
 #include "app/demo/DemoToast.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -14,23 +17,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widgets.h"
 
 namespace ot {
 
 namespace {
 
-Text& addText(Engine& engine, GameObject& parent, const std::string& name, const std::string& text) {
-    Text& widget = engine.createObject(name, &parent).addComponent<Text>();
-    widget.setText(text);
-    return widget;
-}
-
 Button& addButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
                   DemoBoard& board, const std::string& method) {
-    GameObject& object = engine.createObject(name, &parent);
-    Button& button = object.addComponent<Button>();
+    Button& button = Widgets::button(engine, name, parent, label);
     button.onClick.wire(board, method);
-    addText(engine, object, "Label", label);
     return button;
 }
 
@@ -39,7 +35,7 @@ void buildChargeControls(Engine& engine, GameObject& canvas, DemoBoard& board) {
     EventTrigger& trigger = hold.addComponent<EventTrigger>();
     trigger.pointerDown.wire(board, "startCharge");
     trigger.pointerUp.wire(board, "stopCharge");
-    addText(engine, hold, "Label", "Hold to charge");
+    Widgets::caption(engine, hold, "Hold to charge");
     Image& bar = engine.createObject("ChargeBar", &canvas).addComponent<Image>();
     bar.setSprite("bar");
     bar.setFillAmount(0.0f);
@@ -58,22 +54,22 @@ void buildSettings(Engine& engine, GameObject& canvas, DemoBoard& board) {
     name.characterLimit = 16;
     name.onEndEdit.wire(board, "setPlayerName");
     board.nameField = &name;
-    board.greetingText = &addText(engine, canvas, "Greeting",
-                                  "Hello, " + engine.prefs().getString(DemoBoard::kNameKey, "stranger"));
+    const std::string greeting = "Hello, " + engine.prefs().getString(DemoBoard::kNameKey, "stranger");
+    board.greetingText = &Widgets::label(engine, "Greeting", canvas, greeting);
 }
 
 void buildToast(Engine& engine, GameObject& canvas, DemoBoard& board) {
     GameObject& object = engine.createObject("DemoToast", &canvas);
     DemoToast& toast = object.addComponent<DemoToast>();
-    toast.headerText = &addText(engine, object, "Header", "");
-    toast.bodyText = &addText(engine, object, "Body", "");
+    toast.headerText = &Widgets::label(engine, "Header", object);
+    toast.bodyText = &Widgets::label(engine, "Body", object);
     object.setActive(false);
     board.toast = &toast;
 }
 
 void buildInfoPanel(Engine& engine, GameObject& canvas, DemoBoard& board) {
     GameObject& panel = engine.createObject("InfoPanel", &canvas);
-    addText(engine, panel, "InfoText", "Press back to close");
+    Widgets::label(engine, "InfoText", panel, "Press back to close");
     board.infoPanel = &panel;
 }
 
@@ -95,8 +91,8 @@ void BuiltinDemoScene::build(Engine& engine) {
     DemoBoard& board = engine.createObject("Board").addComponent<DemoBoard>();
     board.pointAdded = &engine.assets().getOrCreate<DemoChannel>(kPointChannel);
     GameObject& canvas = engine.createObject("Canvas");
-    addText(engine, canvas, "Title", "Open Town built-in demo");
-    board.scoreText = &addText(engine, canvas, "Score", "Points: 0");
+    Widgets::label(engine, "Title", canvas, "Open Town built-in demo");
+    board.scoreText = &Widgets::label(engine, "Score", canvas, "Points: 0");
     addButton(engine, canvas, "AddButton", "Add point", board, "addPoint");
     board.resetButton = &addButton(engine, canvas, "ResetButton", "Reset", board, "resetPoints");
     addButton(engine, canvas, "SaveButton", "Save", board, "savePoints");

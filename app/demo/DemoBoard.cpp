@@ -4,8 +4,11 @@
 #include "app/demo/DemoChannel.h"
 #include "app/demo/DemoToast.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/NumberGuard.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -70,7 +73,7 @@ void DemoBoard::addPoint() {
 }
 
 void DemoBoard::addPoints(int count) {
-    points_ += count;
+    points_ = NumberGuard::add(points_, count, "Demo points");
     refresh();
     if (pointAdded) pointAdded->raise();
     Log::info("Points: " + std::to_string(points_));

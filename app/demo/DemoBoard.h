@@ -22,6 +22,8 @@ class DemoBoard : public Component, public Inspectable {
     OT_CLASS(DemoBoard, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr const char* kPointsKey = "DemoPoints";
     static constexpr const char* kChargeKey = "DemoCharge";
     static constexpr const char* kVolumeKey = "DemoVolume";

@@ -12,6 +12,8 @@ class DemoChannel : public Asset, public RaiseCounter {
     OT_CLASS(DemoChannel, Asset)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     explicit DemoChannel(std::string name) : Asset(std::move(name)) {}
 
     void raise() { ++raised_; }

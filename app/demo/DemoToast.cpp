@@ -5,8 +5,6 @@
 
 namespace ot {
 
-void DemoToast::registerMethods(ClassInfo&) {}
-
 void DemoToast::show(const std::string& header, const std::string& body, float seconds) {
     header_ = header;
     body_ = body;

@@ -16,6 +16,8 @@ class Animation : public Component {
     OT_CLASS(Animation, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     struct Clip {
         std::string name;
         float length = 1.0f;

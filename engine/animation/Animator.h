@@ -37,6 +37,8 @@ class Animator : public Component {
     OT_CLASS(Animator, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     Animator();
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::GameTime;

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace ot {
-
-void AudioListener::registerMethods(ClassInfo&) {}
 
 float AudioListener::volume() {
     Engine* engine = Engine::current();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/NumberGuard.h"
 
 namespace ot {
 
@@ -43,7 +45,7 @@ void AudioSource::setPitch(float value) {
     }
     // The time played so far counts at the old pitch.
     rebase();
-    pitch_ = value;
+    pitch_ = NumberGuard::clamp(value, -kMaxPitch, kMaxPitch, pitch_, "AudioSource pitch on " + name());
 }
 
 std::int64_t AudioSource::positionOf(const Voice& voice) const {

@@ -31,8 +31,12 @@ class AudioSource : public Component {
     OT_CLASS(AudioSource, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr std::size_t kKeptPlays = 256;
     static constexpr std::size_t kMaxOneShotVoices = 32;
+    // Three times faster, forwards or backwards; the play position stays far inside 64 bits.
+    static constexpr float kMaxPitch = 3.0f;
 
     std::string clip;
     bool loop = false;
@@ -42,6 +46,7 @@ public:
     float volume() const { return volume_; }
     void setVolume(float value);  // clamped to [0, 1]
     float pitch() const { return pitch_; }
+    // Cut to [-kMaxPitch, kMaxPitch] with a log line; not a finite number is refused.
     void setPitch(float value);
     void setMute(bool value) { mute = value; }
     void setClip(std::string name) { clip = std::move(name); }

@@ -1,5 +1,7 @@
 #include "engine/device/QualitySettings.h"
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 
@@ -20,8 +22,7 @@ void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
     const int last = levelCount() - 1;
     const int clamped = Mathf::clamp(level, 0, last);
     if (clamped != level) {
-        Log::warning("Quality level " + std::to_string(level) + " is outside 0.." + std::to_string(last) +
-                     "; using " + std::to_string(clamped));
+        Log::warning(fmt::format("Quality level {} is outside 0..{}; using {}", level, last, clamped));
     }
     level_ = clamped;
     expensiveChanges_ = applyExpensiveChanges;

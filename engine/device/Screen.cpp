@@ -1,5 +1,7 @@
 #include "engine/device/Screen.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/Log.h"
@@ -8,8 +10,7 @@ namespace ot {
 
 void Screen::setSleepTimeout(int value) {
     if (value < 1 && value != kNeverSleep && value != kSystemSetting) {
-        Log::warning("Screen sleep time-out " + std::to_string(value) + " is not valid; kept " +
-                     std::to_string(sleepTimeout_));
+        Log::warning(fmt::format("Screen sleep time-out {} is not valid; kept {}", value, sleepTimeout_));
         return;
     }
     sleepTimeout_ = value;

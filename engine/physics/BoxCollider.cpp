@@ -6,8 +6,6 @@
 
 namespace ot {
 
-void BoxCollider::registerMethods(ClassInfo&) {}
-
 WorldShape BoxCollider::worldShape() const {
     const Vector3 s = Vector3::scale(size, transform().lossyScale());
     const DVec3 half{std::fabs(s.x) * 0.5, std::fabs(s.y) * 0.5, std::fabs(s.z) * 0.5};

@@ -7,8 +7,6 @@
 
 namespace ot {
 
-void CapsuleCollider::registerMethods(ClassInfo&) {}
-
 WorldShape CapsuleCollider::worldShape() const {
     const Vector3 s = transform().lossyScale();
     const float scale[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace ot {
-
-void Collider::registerMethods(ClassInfo&) {}
 
 bool Collider::participates() const { return enabled() && !marked() && gameObject().activeInHierarchy(); }
 

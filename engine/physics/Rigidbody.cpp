@@ -2,10 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 
 namespace ot {
-
-void Rigidbody::registerMethods(ClassInfo&) {}
 
 void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     if (!(mass > 0.0f) && (mode == ForceMode::Force || mode == ForceMode::Impulse)) {

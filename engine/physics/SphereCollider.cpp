@@ -6,8 +6,6 @@
 
 namespace ot {
 
-void SphereCollider::registerMethods(ClassInfo&) {}
-
 WorldShape SphereCollider::worldShape() const {
     return WorldShape::point(DVec3(transform().transformPoint(center)), std::fabs(radius) * maxAbsScale());
 }

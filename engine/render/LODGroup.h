@@ -21,6 +21,8 @@ class LODGroup : public Component {
     OT_CLASS(LODGroup, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr int kAutomatic = -1;
 
     const std::vector<LOD>& lods() const { return lods_; }

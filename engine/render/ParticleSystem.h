@@ -14,6 +14,8 @@ class ParticleSystem : public Component {
     OT_CLASS(ParticleSystem, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     bool playOnAwake = true;  // an effect made from a template shows at once
     bool loop = true;
     float duration = 5.0f;

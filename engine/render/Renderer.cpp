@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 namespace ot {
@@ -19,8 +21,8 @@ void Renderer::setMaterialName(std::string name) {
 
 Material* Renderer::material(int index) {
     if (index < 0 || index >= static_cast<int>(materials.size())) {
-        Log::warning("Renderer on " + this->name() + " has no material " + std::to_string(index) +
-                     " (it has " + std::to_string(materials.size()) + ")");
+        Log::warning(
+            fmt::format("Renderer on {} has no material {} (it has {})", name(), index, materials.size()));
         return nullptr;
     }
     return &materials[static_cast<std::size_t>(index)];

@@ -14,6 +14,8 @@ class Renderer : public Component {
     OT_CLASS(Renderer, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     std::vector<Material> materials{Material("Default")};
 
     // The name of the first material, or "" when there is none.

@@ -47,7 +47,7 @@ Tween& Tween::setEase(Ease ease) {
 }
 
 Tween& Tween::setDelay(float seconds) {
-    if (const auto record = live()) record->delayMicros = seconds > 0.0f ? Clock::toMicros(seconds) : 0;
+    if (const auto record = live()) record->delayMicros = seconds > 0.0f ? Clock::durationMicros(seconds, "Tween delay") : 0;
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 

@@ -29,6 +29,8 @@ class TweenAnimation : public Component {
     OT_CLASS(TweenAnimation, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     TweenAnimationType type = TweenAnimationType::Scale;
     Vector3 endValue = Vector3::one();
     float endFloat = 1.0f;

@@ -12,6 +12,8 @@ class Button : public Component {
     OT_CLASS(Button, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     WiredEvent onClick;
     bool interactable = true;
 

@@ -2,8 +2,6 @@
 
 namespace ot {
 
-void CanvasGroup::registerMethods(ClassInfo&) {}
-
 bool CanvasGroup::allowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         for (CanvasGroup* g : t->gameObject().getComponents<CanvasGroup>()) {

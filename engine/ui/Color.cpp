@@ -1,14 +1,11 @@
 #include "engine/ui/Color.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace ot {
 
 std::string Color::toString() const {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "rgba(%.2f, %.2f, %.2f, %.2f)", static_cast<double>(r), static_cast<double>(g),
-                  static_cast<double>(b), static_cast<double>(a));
-    return buf;
+    return fmt::format("rgba({:.2f}, {:.2f}, {:.2f}, {:.2f})", r, g, b, a);
 }
 
 }  // namespace ot

@@ -4,8 +4,6 @@
 
 namespace ot {
 
-void EventTrigger::registerMethods(ClassInfo&) {}
-
 bool EventTrigger::canPress() const { return isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject()); }
 
 bool EventTrigger::press() {

@@ -12,6 +12,8 @@ class Image : public Component {
     OT_CLASS(Image, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     Color color;
     std::string sprite;
 

@@ -12,6 +12,8 @@ class InputField : public Component {
     OT_CLASS(InputField, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     WiredEvent onValueChanged;  // text argument
     WiredEvent onEndEdit;       // text argument
     bool interactable = true;

@@ -10,6 +10,8 @@ class Slider : public Component {
     OT_CLASS(Slider, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     WiredEvent onValueChanged;  // float argument
     bool interactable = true;
     bool wholeNumbers = false;

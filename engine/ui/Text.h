@@ -12,6 +12,8 @@ class Text : public Component {
     OT_CLASS(Text, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     const std::string& text() const { return text_; }
     void setText(std::string value) { text_ = std::move(value); }
     Color color;

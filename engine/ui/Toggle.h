@@ -10,6 +10,8 @@ class Toggle : public Component {
     OT_CLASS(Toggle, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     WiredEvent onValueChanged;  // bool argument
     bool interactable = true;
 

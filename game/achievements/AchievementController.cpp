@@ -1,8 +1,12 @@
 #include "game/achievements/AchievementController.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,14 +19,12 @@
 
 namespace {
 
-const std::string kLogPrefix = "AchievementController: ";
-
 void setActive(const ot::Ref<ot::Image>& part, bool active) {
     if (part) part->gameObject().setActive(active);
 }
 
 std::string rankRange(std::size_t count) {
-    return count == 0 ? std::string("there are none") : "ranks 0 to " + std::to_string(count - 1);
+    return count == 0 ? std::string("there are none") : fmt::format("ranks 0 to {}", count - 1);
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void AchievementController::awake() {
 void AchievementController::start() {
     ot::AchievementStore& store = ot::AchievementStore::of(engine());
     if (!achievementList) {
-        ot::Log::warning(kLogPrefix + "no achievement list is set; the store keeps what it holds");
+        ot::Log::warning(*this, "no achievement list is set; the store keeps what it holds");
         return;
     }
     store.loadAchievementList(*achievementList);
@@ -81,7 +83,7 @@ void AchievementController::animateRankSlider() {
     rankSliderTween.kill();
     ot::Slider* slider = rankSlider.get();
     if (!slider) {
-        ot::Log::warning(kLogPrefix + "no rank slider; the rank badge is highlighted at once");
+        ot::Log::warning(*this, "no rank slider; the rank badge is highlighted at once");
         animateCurrentRankNow();
         return;
     }
@@ -101,11 +103,11 @@ void AchievementController::hideRectangleBanner() {
 
 void AchievementController::ShowAllAchievements() {
     if (!achievementDisplayItem) {
-        ot::Log::error(kLogPrefix + "no display item template; the list stays empty");
+        ot::Log::error(*this, "no display item template; the list stays empty");
         return;
     }
     if (!spawnPoint) {
-        ot::Log::error(kLogPrefix + "no spawn point for the list; the list stays empty");
+        ot::Log::error(*this, "no spawn point for the list; the list stays empty");
         return;
     }
     // A copy: a row's creation step must not be able to change the list being walked.
@@ -122,8 +124,8 @@ void AchievementController::DisplayAchievement(const ot::Achievement& achievemen
     row.transform().setLocalScale(ot::Vector3::one());
     ot::AchievementDisplayItem* item = row.getComponentInChildren<ot::AchievementDisplayItem>(true);
     if (!item) {
-        ot::Log::error(kLogPrefix + "the display item template has no AchievementDisplayItem; \"" + achievement.id +
-                       "\" is not shown");
+        ot::Log::error(*this, fmt::format("the display item template has no AchievementDisplayItem; "
+                                          "\"{}\" is not shown", achievement.id));
         return;
     }
     const bool unlocked = achievement.unlockedStatus;
@@ -143,8 +145,8 @@ void AchievementController::DisplayAchievement(const ot::Achievement& achievemen
     bar->setBar(static_cast<float>(achievement.progressCurrentValue), 0.0f,
                 static_cast<float>(achievement.progressTarget));
     if (bar->percentageText) {
-        bar->percentageText->setText(std::to_string(achievement.progressCurrentValue) + "/" +
-                                     std::to_string(achievement.progressTarget));
+        bar->percentageText->setText(
+            fmt::format("{}/{}", achievement.progressCurrentValue, achievement.progressTarget));
     }
 }
 
@@ -188,8 +190,7 @@ ot::GameObject* AchievementController::badgeOf(int rank, const char* skipped) {
     if (rank >= 0 && static_cast<std::size_t>(rank) < RanksList.size() && RanksList[static_cast<std::size_t>(rank)]) {
         return RanksList[static_cast<std::size_t>(rank)].get();
     }
-    ot::Log::warning(kLogPrefix + "rank " + std::to_string(rank) + " has no badge (" + rankRange(RanksList.size()) +
-                     "); " + skipped);
+    ot::Log::warning(*this, fmt::format("rank {} has no badge ({}); {}", rank, rankRange(RanksList.size()), skipped));
     return nullptr;
 }
 
@@ -205,8 +206,8 @@ void AchievementController::showRankUpgradedScreen() {
     if (rankUpgradedPanel) rankUpgradedPanel->setActive(true);
     const int rank = getPlayerRank();
     if (rank < 0 || static_cast<std::size_t>(rank) >= rankSprites.size()) {
-        ot::Log::warning(kLogPrefix + "rank " + std::to_string(rank) + " has no picture (" +
-                         rankRange(rankSprites.size()) + "); the picture is left as it is");
+        ot::Log::warning(*this, fmt::format("rank {} has no picture ({}); the picture is left as it is", rank,
+                                            rankRange(rankSprites.size())));
         return;
     }
     if (rankImage) rankImage->setSprite(rankSprites[static_cast<std::size_t>(rank)]);
@@ -222,11 +223,10 @@ void AchievementController::hideRankUpgradedScreen() {
 void AchievementController::describeScreen(std::vector<std::string>& lines) const {
     if (achievementPanel && achievementPanel->activeInHierarchy()) {
         const std::size_t total = ot::AchievementStore::of(engine()).achievements().size();
-        lines.push_back("achievements: rank " + std::to_string(currentRank) + ", " + std::to_string(counter) + " of " +
-                        std::to_string(total) + " unlocked");
+        lines.push_back(fmt::format("achievements: rank {}, {} of {} unlocked", currentRank, counter, total));
     }
     if (rankUpgradedPanel && rankUpgradedPanel->activeInHierarchy()) {
-        lines.push_back("rank upgraded to " + std::to_string(engine().prefs().getInt(kCurrentRankKey, 0)) +
-                        ", game time stopped");
+        lines.push_back(
+            fmt::format("rank upgraded to {}, game time stopped", engine().prefs().getInt(kCurrentRankKey, 0)));
     }
 }

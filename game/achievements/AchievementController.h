@@ -24,6 +24,8 @@ class AchievementController : public ot::Component, public ot::Inspectable {
     OT_CLASS(AchievementController, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static inline const std::string kCurrentRankKey = "CurrentRank";
     static constexpr float kRankSliderSeconds = 0.6f;
 

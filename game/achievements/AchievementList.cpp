@@ -1,5 +1,7 @@
 #include "game/achievements/AchievementList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -12,9 +14,9 @@ bool AchievementList::hasLinkFor(const std::string& id) const {
 }
 
 std::string AchievementList::describe(const ot::AchievementDefinition& achievement) {
-    return achievement.title + "\n" + achievement.description + "\n" + ot::achievementTypeName(achievement.type) +
-           "\n" + "Achievement Progress: " + std::to_string(achievement.progressCurrentValue) + "/" +
-           std::to_string(achievement.progressTarget) + "\n";
+    return fmt::format("{}\n{}\n{}\nAchievement Progress: {}/{}\n", achievement.title, achievement.description,
+                       ot::achievementTypeName(achievement.type), achievement.progressCurrentValue,
+                       achievement.progressTarget);
 }
 
 void AchievementList::SetAchievementsSet() {

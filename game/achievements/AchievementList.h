@@ -13,6 +13,8 @@ class AchievementList : public ot::Asset {
     OT_CLASS(AchievementList, ot::Asset)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     explicit AchievementList(std::string name) : ot::Asset(std::move(name)) {}
 
     // In the order they were added. A deque, so that adding links never moves the ones already

@@ -1,12 +1,11 @@
 #include "game/ads/AdsCallerManager.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <sstream>
+#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "engine/PreferenceStore.h"
 #include "game/ads/QZVAdCaller.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/AppOpenAd.h"
@@ -15,24 +14,6 @@
 #include "platform/ads/RewardedInterstitialAd.h"
 
 namespace {
-
-// The shortest text that reads back as the same number: plain digits ("10", "2.5", "1234567") from
-// 1E-05 up to 1E+15, an exponent beyond ("1E+20"). A fixed precision would round large amounts away.
-std::string plainNumber(double value) {
-    if (!std::isfinite(value)) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-    const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    std::string text(buffer.data(), written.ptr);
-    if (const std::size_t exponent = text.find('e'); exponent != std::string::npos) text[exponent] = 'E';
-    return text;
-}
 
 std::string errorText(const std::optional<ot::AdError>& error) { return error ? error->toString() : std::string(); }
 
@@ -264,6 +245,27 @@ void AdsCallerManager::HideBanner_2() {
     if (Use2ndBannerBool && RectangleBanner) RectangleBanner->hide();
 }
 
+// ---- loads -------------------------------------------------------------------------------
+
+template <class Ad>
+void AdsCallerManager::LoadSuperseding(std::uint64_t AdsCallerManager::*loads, const std::string& adUnitId,
+                                       const ot::AdRequest& request,
+                                       void (AdsCallerManager::*onLoaded)(std::shared_ptr<Ad>,
+                                                                           std::optional<ot::AdError>)) {
+    const std::uint64_t load = ++(this->*loads);
+    ot::Ref<AdsCallerManager> self(this);
+    Ad::load(Service(), adUnitId, request,
+             [self, load, loads, onLoaded](std::shared_ptr<Ad> ad, std::optional<ot::AdError> error) {
+                 AdsCallerManager* manager = self.get();
+                 if (manager && load == manager->*loads) {
+                     (manager->*onLoaded)(std::move(ad), std::move(error));
+                 } else if (ad) {
+                     // The manager is gone or a later load is under way: this answer is released, not kept.
+                     ad->destroy();
+                 }
+             });
+}
+
 // ---- interstitial ------------------------------------------------------------------------
 
 void AdsCallerManager::RequestInterstitial() {
@@ -271,24 +273,11 @@ void AdsCallerManager::RequestInterstitial() {
     // The field keeps the destroyed ad (which can no longer show) until a new one arrives. One still on
     // screen is left to finish; the service lets it go at its close.
     if (interstitialAd && !interstitialAd->showing()) interstitialAd->destroy();
-    const std::uint64_t load = ++interstitialLoad_;
-    ot::Ref<AdsCallerManager> self(this);
-    ot::InterstitialAd::load(Service(), AdwickIntestritialAdId, ot::AdRequest{},
-                             [self, load](std::shared_ptr<ot::InterstitialAd> ad, std::optional<ot::AdError> error) {
-                                 if (AdsCallerManager* manager = self.get()) {
-                                     manager->OnInterstitialLoaded(load, std::move(ad), std::move(error));
-                                 } else if (ad) {
-                                     ad->destroy();
-                                 }
-                             });
+    LoadSuperseding(&AdsCallerManager::interstitialLoad_, AdwickIntestritialAdId, ot::AdRequest{},
+                    &AdsCallerManager::OnInterstitialLoaded);
 }
 
-void AdsCallerManager::OnInterstitialLoaded(std::uint64_t load, std::shared_ptr<ot::InterstitialAd> ad,
-                                            std::optional<ot::AdError> error) {
-    if (load != interstitialLoad_) {
-        if (ad) ad->destroy();
-        return;
-    }
+void AdsCallerManager::OnInterstitialLoaded(std::shared_ptr<ot::InterstitialAd> ad, std::optional<ot::AdError> error) {
     if (error) {
         if (ad) ad->destroy();
         return;
@@ -324,26 +313,12 @@ void AdsCallerManager::LoadRewardedInterstitialAd() {
         rewardedInterstitialAd = nullptr;
     }
     ot::Log::info("Loading the rewarded interstitial ad.");
-    const std::uint64_t load = ++rewardedLoad_;
-    ot::Ref<AdsCallerManager> self(this);
-    ot::RewardedInterstitialAd::load(
-        Service(), RewardedAdwickAdID, ot::AdRequest{{kRewardedKeyword}},
-        [self, load](std::shared_ptr<ot::RewardedInterstitialAd> ad, std::optional<ot::AdError> error) {
-            if (AdsCallerManager* manager = self.get()) {
-                manager->OnRewardedLoaded(load, std::move(ad), std::move(error));
-            } else if (ad) {
-                ad->destroy();
-            }
-        });
+    LoadSuperseding(&AdsCallerManager::rewardedLoad_, RewardedAdwickAdID, ot::AdRequest{{kRewardedKeyword}},
+                    &AdsCallerManager::OnRewardedLoaded);
 }
 
-void AdsCallerManager::OnRewardedLoaded(std::uint64_t load, std::shared_ptr<ot::RewardedInterstitialAd> ad,
+void AdsCallerManager::OnRewardedLoaded(std::shared_ptr<ot::RewardedInterstitialAd> ad,
                                         std::optional<ot::AdError> error) {
-    if (load != rewardedLoad_) {
-        // A later load is under way: this answer is released, not kept.
-        if (ad) ad->destroy();
-        return;
-    }
     if (!ad || error) {
         if (ad) ad->destroy();
         ot::Log::error("rewarded interstitial ad failed to load an ad with error : " + errorText(error));
@@ -360,7 +335,7 @@ void AdsCallerManager::OnRewardedLoaded(std::uint64_t load, std::shared_ptr<ot::
 void AdsCallerManager::AttachRewardedHandlers(ot::RewardedInterstitialAd& ad) {
     ot::Ref<AdsCallerManager> self(this);
     ad.onAdPaid = [](const ot::AdValue& value) {
-        ot::Log::info("Rewarded interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+        ot::Log::info(fmt::format("Rewarded interstitial ad paid {} {}.", value.value, value.currencyCode));
     };
     ad.onAdImpressionRecorded = [] { ot::Log::info("Rewarded interstitial ad recorded an impression."); };
     ad.onAdClicked = [] { ot::Log::info("Rewarded interstitial ad was clicked."); };
@@ -389,7 +364,7 @@ void AdsCallerManager::OnUserEarnedReward(const std::function<void()>& onReward,
     if (onReward) onReward();
     onRewardVideoCompleted.invoke();
     ot::Log::info("Rewarded interstitial ad rewarded the user. Type: " + reward.type +
-                  ", amount: " + plainNumber(reward.amount) + ".");
+                  ", amount: " + ot::NumberText::shortest(reward.amount) + ".");
     invoke("loadAd", 1.0f);
 }
 
@@ -409,21 +384,11 @@ void AdsCallerManager::LogResponseInfo() {
 void AdsCallerManager::RequestAndLoadAppOpenAd() {
     if (Prefs().getInt(QZVAdCaller::kAdsRemoved) != 0) return;
     DestroyAppOpenAd();
-    const std::uint64_t load = ++appOpenLoad_;
-    ot::Ref<AdsCallerManager> self(this);
-    ot::AppOpenAd::load(Service(), OpenAdId, ot::AdRequest{},
-                        [self, load](std::shared_ptr<ot::AppOpenAd> ad, std::optional<ot::AdError> error) {
-                            if (AdsCallerManager* manager = self.get()) {
-                                manager->OnAppOpenLoaded(load, std::move(ad), std::move(error));
-                            } else if (ad) {
-                                ad->destroy();
-                            }
-                        });
+    LoadSuperseding(&AdsCallerManager::appOpenLoad_, OpenAdId, ot::AdRequest{}, &AdsCallerManager::OnAppOpenLoaded);
 }
 
-void AdsCallerManager::OnAppOpenLoaded(std::uint64_t load, std::shared_ptr<ot::AppOpenAd> ad,
-                                       std::optional<ot::AdError> error) {
-    if (load != appOpenLoad_ || !ad || error) {
+void AdsCallerManager::OnAppOpenLoaded(std::shared_ptr<ot::AppOpenAd> ad, std::optional<ot::AdError> error) {
+    if (!ad || error) {
         if (ad) ad->destroy();
         return;
     }

@@ -28,6 +28,8 @@ class AdsCallerManager : public ot::Component {
     OT_CLASS(AdsCallerManager, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // Keyword carried by every rewarded-interstitial request.
     static inline const std::string kRewardedKeyword = "rewarded-play";
     // How long a loaded app-open ad counts as fresh.
@@ -130,12 +132,18 @@ private:
 
     void AttachTopBannerHandlers(ot::BannerView& banner);
     void AttachRectangleBannerHandlers(ot::BannerView& banner);
-    void OnInterstitialLoaded(std::uint64_t load, std::shared_ptr<ot::InterstitialAd> ad, std::optional<ot::AdError> error);
-    void OnRewardedLoaded(std::uint64_t load, std::shared_ptr<ot::RewardedInterstitialAd> ad,
-                          std::optional<ot::AdError> error);
+    // Loads an ad of `Ad`'s format, superseding the format's load before (counted in `loads`). The answer
+    // reaches `onLoaded` only while this manager lives and no later load has started; the ad of any other
+    // answer is destroyed at once.
+    template <class Ad>
+    void LoadSuperseding(std::uint64_t AdsCallerManager::*loads, const std::string& adUnitId,
+                         const ot::AdRequest& request,
+                         void (AdsCallerManager::*onLoaded)(std::shared_ptr<Ad>, std::optional<ot::AdError>));
+    void OnInterstitialLoaded(std::shared_ptr<ot::InterstitialAd> ad, std::optional<ot::AdError> error);
+    void OnRewardedLoaded(std::shared_ptr<ot::RewardedInterstitialAd> ad, std::optional<ot::AdError> error);
     void AttachRewardedHandlers(ot::RewardedInterstitialAd& ad);
     void OnUserEarnedReward(const std::function<void()>& onReward, const ot::Reward& reward);
-    void OnAppOpenLoaded(std::uint64_t load, std::shared_ptr<ot::AppOpenAd> ad, std::optional<ot::AdError> error);
+    void OnAppOpenLoaded(std::shared_ptr<ot::AppOpenAd> ad, std::optional<ot::AdError> error);
 
     // Each load of a format supersedes the answer of the one before.
     std::uint64_t interstitialLoad_ = 0;

@@ -2,8 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
-void QZVAdCaller::registerMethods(ot::ClassInfo&) {}
+#include "engine/PreferenceStore.h"
 
 std::string QZVAdCaller::adCallKey(AdType adType) { return "AdCall_" + enumName(adType); }
 

@@ -1,5 +1,7 @@
 #include "game/ads/RewardedAdButtonToggler.h"
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/ads/AdsCallerManager.h"
@@ -16,8 +18,9 @@ void RewardedAdButtonToggler::start() {
         return;
     }
     if (!(checkInterval > 0.0f)) {
-        ot::Log::error("RewardedAdButtonToggler on " + gameObject().name() + ": checkInterval must be above 0, got " +
-                       std::to_string(checkInterval) + "; checking once only");
+        ot::Log::error(fmt::format("RewardedAdButtonToggler on {}: checkInterval must be above 0, got {:f}; "
+                                   "checking once only",
+                                   gameObject().name(), checkInterval));
         invoke("CheckAdAvailability", 0.0f);
         return;
     }

@@ -15,6 +15,8 @@ class RewardedAdButtonToggler : public ot::Component {
     OT_CLASS(RewardedAdButtonToggler, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     std::vector<ot::Ref<ot::GameObject>> buttonsToToggle;
     float checkInterval = 1.0f;
 

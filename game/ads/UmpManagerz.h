@@ -19,6 +19,8 @@ class UmpManagerz : public ot::Component {
     OT_CLASS(UmpManagerz, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // Sent as the one test device id when TestBool is on.
     static inline const std::string kTestDeviceId = "SIMULATED-TEST-DEVICE";
 

@@ -15,6 +15,8 @@ class GameEvent : public ot::Asset, public ot::RaiseCounter {
     OT_CLASS(GameEvent, ot::Asset)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     explicit GameEvent(std::string name) : ot::Asset(std::move(name)) {}
 
     // Newest listener first. Walks positions from the end of the list as it stood at the start,

@@ -3,8 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
-void GameEventListenerMB::registerMethods(ot::ClassInfo&) {}
-
 void GameEventListenerMB::onEnable() {
     listener.RegisterSelf();
     // Through the virtual call, so a subclass's reaction runs.

@@ -9,6 +9,8 @@ class GameEventListenerVornicEvent : public GameEventListenerMB {
     OT_CLASS(GameEventListenerVornicEvent, GameEventListenerMB)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     void OnEventRaised() override;
 
     ot::WiredEvent toInvokeOnRaise;

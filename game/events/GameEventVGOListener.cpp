@@ -1,3 +1,2 @@
 #include "game/events/GameEventVGOListener.h"
 
-void GameEventVGOListener::registerMethods(ot::ClassInfo&) {}

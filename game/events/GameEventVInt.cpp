@@ -1,3 +1,2 @@
 #include "game/events/GameEventVInt.h"
 
-void GameEventVInt::registerMethods(ot::ClassInfo&) {}

@@ -10,6 +10,8 @@ class InfoSpriteModalWindow : public ModalWindow<InfoSpriteModalWindow> {
     OT_CLASS(InfoSpriteModalWindow, ModalWindow<InfoSpriteModalWindow>)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // Set in the template.
     ot::Ref<ot::Image> iconImage;
 

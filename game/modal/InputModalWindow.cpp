@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Input.h"
+
 void InputModalWindow::registerMethods(ot::ClassInfo& cls) {
     cls.method("UI_InputFieldOKButton", &InputModalWindow::UI_InputFieldOKButton);
 }

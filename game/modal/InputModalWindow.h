@@ -12,6 +12,8 @@ class InputModalWindow : public ModalWindow<InputModalWindow> {
     OT_CLASS(InputModalWindow, ModalWindow<InputModalWindow>)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     using InputDone = std::function<void(const std::string&)>;
 
     // Set in the template: the field, the label shown while it is empty, and the OK button (wired to

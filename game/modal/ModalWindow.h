@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Inspectable.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
@@ -27,6 +29,8 @@ class ModalWindow : public ot::Component, public ot::Inspectable {
     OT_CLASS(ModalWindow, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr const char* PREFABS_DIR_IN_RESOURCES = "Modal Windows/";
     static constexpr const char* BUTTONS_PATH = "Buttons/Button_";
 

@@ -15,6 +15,8 @@ class ModalWindowButton : public ot::Component {
     OT_CLASS(ModalWindowButton, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     using ButtonPressed = std::function<void(ModalWindowButton&)>;
     using SubscriberId = int;
 

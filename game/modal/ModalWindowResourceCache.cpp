@@ -1,7 +1,5 @@
 #include "game/modal/ModalWindowResourceCache.h"
 
-void ModalWindowResourceCache::registerMethods(ot::ClassInfo&) {}
-
 const ot::Template* ModalWindowResourceCache::find(const std::string& path) const {
     auto it = templates_.find(path);
     return it == templates_.end() ? nullptr : &it->second;

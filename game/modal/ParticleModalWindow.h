@@ -11,6 +11,8 @@ class ParticleModalWindow : public ModalWindow<ParticleModalWindow> {
     OT_CLASS(ParticleModalWindow, ModalWindow<ParticleModalWindow>)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr float kDefaultDelay = 3.0f;
 
     // Set in the template: where copies of the particle effects go.

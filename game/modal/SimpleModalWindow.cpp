@@ -1,3 +1,2 @@
 #include "game/modal/SimpleModalWindow.h"
 
-void SimpleModalWindow::registerMethods(ot::ClassInfo&) {}

@@ -1,7 +1,8 @@
 #include "game/modal/ToastModalWindow.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
 
 void ToastModalWindow::registerMethods(ot::ClassInfo& cls) {
     cls.method("SetDelay", &ToastModalWindow::SetDelay);
@@ -43,7 +44,5 @@ void ToastModalWindow::describeState(std::vector<std::string>& state) const {
         state.push_back("stays until closed");
         return;
     }
-    char text[48];
-    std::snprintf(text, sizeof text, "closes in %.1f s", static_cast<double>(left));
-    state.push_back(text);
+    state.push_back(fmt::format("closes in {:.1f} s", left));
 }

@@ -13,6 +13,8 @@ class ToastModalWindow : public ModalWindow<ToastModalWindow>, public ot::ToastV
     OT_CLASS(ToastModalWindow, ModalWindow<ToastModalWindow>)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr float kDefaultDelay = 3.0f;
 
     // Set in the template.

@@ -9,5 +9,7 @@ class BoolValue : public ValueAsset<bool> {
     OT_CLASS(BoolValue, ot::Asset)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     explicit BoolValue(std::string name, bool initial = {}) : ValueAsset(std::move(name), std::move(initial)) {}
 };

@@ -1,5 +1,7 @@
 #include "platform/ads/AdTypes.h"
 
+#include <fmt/format.h>
+
 namespace ot {
 
 const char* adFormatName(AdFormat format) {
@@ -12,11 +14,11 @@ const char* adFormatName(AdFormat format) {
     return "ad";
 }
 
-std::string AdError::toString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
+std::string AdError::toString() const { return fmt::format("Code: {}, Message: {}", code, message); }
 
 std::string ResponseInfo::toString() const { return "{ ResponseId: " + responseId + ", Adapter: " + adapterName + " }"; }
 
-std::string AdSize::toString() const { return std::to_string(width) + "x" + std::to_string(height); }
+std::string AdSize::toString() const { return fmt::format("{}x{}", width, height); }
 
 const char* adPositionName(AdPosition position) {
     switch (position) {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
@@ -26,10 +26,9 @@ AdsOverlay& AdsOverlay::create(Engine& engine, std::weak_ptr<AdsService> service
 }
 
 GameObject& AdsOverlay::addButton(const std::string& name, const std::string& label, const std::string& method) {
-    GameObject& object = engine().createObject(name, &gameObject());
-    object.addComponent<Text>().setText(label);
-    object.addComponent<Button>().onClick.wire(*this, method);
-    return object;
+    Button& button = Widgets::button(engine(), name, gameObject(), label);
+    button.onClick.wire(*this, method);
+    return button.gameObject();
 }
 
 void AdsOverlay::closeAd() {

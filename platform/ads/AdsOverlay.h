@@ -20,6 +20,8 @@ class AdsOverlay : public Component, public Inspectable {
     OT_CLASS(AdsOverlay, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static AdsOverlay& create(Engine& engine, std::weak_ptr<AdsService> service);
 
     void closeAd();

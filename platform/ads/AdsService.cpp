@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 #include "platform/ads/AdsOverlay.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"

@@ -21,6 +21,8 @@ class CharacterController : public Component, public Inspectable {
     OT_CLASS(CharacterController, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr float kDefaultMaxHealth = 100.0f;
 
     // Argument: the dead character's object.

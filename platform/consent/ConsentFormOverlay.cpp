@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "platform/consent/ConsentService.h"
 
 namespace ot {
@@ -23,9 +23,8 @@ GameObject& ConsentFormOverlay::create(Engine& engine, std::weak_ptr<ConsentServ
 }
 
 void ConsentFormOverlay::addButton(const std::string& name, const std::string& label, const std::string& method) {
-    GameObject& object = engine().createObject(name, &gameObject());
-    object.addComponent<Text>().setText(label);
-    object.addComponent<Button>().onClick.wire(*this, method);
+    Button& button = Widgets::button(engine(), name, gameObject(), label);
+    button.onClick.wire(*this, method);
 }
 
 void ConsentFormOverlay::consent() {

@@ -17,6 +17,8 @@ class ConsentFormOverlay : public Component, public Inspectable {
     OT_CLASS(ConsentFormOverlay, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static GameObject& create(Engine& engine, std::weak_ptr<ConsentService> service);
 
     void consent();

@@ -2,8 +2,6 @@
 
 namespace ot {
 
-void AchievementDefinitions::registerMethods(ClassInfo&) {}
-
 AchievementDefinition& AchievementDefinitions::addSimple(std::string id, std::string title, std::string description,
                                                          std::string lockedImage, std::string unlockedImage) {
     AchievementDefinition& added = achievements.emplace_back();

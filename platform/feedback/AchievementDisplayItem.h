@@ -19,6 +19,8 @@ class AchievementDisplayItem : public Component, public Inspectable {
     OT_CLASS(AchievementDisplayItem, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     Ref<Text> title;
     Ref<Text> description;
     Ref<Image> icon;

@@ -7,8 +7,6 @@
 
 namespace ot {
 
-void AchievementProgressBar::registerMethods(ClassInfo&) {}
-
 void AchievementProgressBar::setBar(float current, float minimum, float maximum) {
     const bool rises = maximum > minimum && std::isfinite(maximum - minimum);
     progress_ = rises ? std::clamp((current - minimum) / (maximum - minimum), 0.0f, 1.0f) : 0.0f;

@@ -1,10 +1,14 @@
 #include "platform/feedback/AchievementStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "platform/feedback/AchievementDefinitions.h"
 
 namespace ot {
@@ -18,8 +22,6 @@ int clampToTarget(long long value, int target) {
 }
 
 }  // namespace
-
-void AchievementStore::registerMethods(ClassInfo&) {}
 
 std::string AchievementStore::unlockedKey(const std::string& id) { return kKeyPrefix + id + "/Unlocked"; }
 std::string AchievementStore::progressKey(const std::string& id) { return kKeyPrefix + id + "/Progress"; }
@@ -65,8 +67,7 @@ void AchievementStore::applySaved(Achievement& achievement) {
     if (prefs.hasKey(unlocked)) {
         const int stored = prefs.getInt(unlocked, 0);
         if (stored != 0 && stored != 1) {
-            Log::warning(std::string(kLogPrefix) + unlocked + " holds " + std::to_string(stored) +
-                         "; read as locked");
+            Log::warning(fmt::format("{}{} holds {}; read as locked", kLogPrefix, unlocked, stored));
         }
         achievement.unlockedStatus = stored == 1;
     }
@@ -75,8 +76,7 @@ void AchievementStore::applySaved(Achievement& achievement) {
     const int stored = prefs.getInt(progress, 0);
     const int kept = clampToTarget(stored, achievement.progressTarget);
     if (kept != stored) {
-        Log::warning(std::string(kLogPrefix) + progress + " holds " + std::to_string(stored) + "; read as " +
-                     std::to_string(kept));
+        Log::warning(fmt::format("{}{} holds {}; read as {}", kLogPrefix, progress, stored, kept));
     }
     achievement.progressCurrentValue = kept;
 }

@@ -19,6 +19,8 @@ class FeedbackPlayer : public Component, public Inspectable {
     OT_CLASS(FeedbackPlayer, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     // What the screen calls it; the object's name when empty.
     std::string label;
     // Seconds it runs after each play; 0: an instant effect.

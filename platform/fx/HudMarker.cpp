@@ -1,6 +1,6 @@
 #include "platform/fx/HudMarker.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "engine/Transform.h"
 
@@ -14,10 +14,8 @@ void HudMarker::registerMethods(ClassInfo& cls) {
 
 void HudMarker::describeScreen(std::vector<std::string>& lines) const {
     const Vector3 at = transform().position();
-    char where[96];
-    std::snprintf(where, sizeof where, " at (%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
-                  static_cast<double>(at.z));
-    std::string line = "marker " + (label.empty() ? name() : label) + where;
+    std::string line = fmt::format("marker {} at ({:.1f}, {:.1f}, {:.1f})", label.empty() ? name() : label, at.x, at.y,
+                                   at.z);
     if (showIndicator_) line += " with indicator";
     lines.push_back(line);
 }

@@ -16,6 +16,8 @@ class HudMarker : public Component, public Inspectable {
     OT_CLASS(HudMarker, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     // What the marker reads; the object's name when empty.
     std::string label;
 

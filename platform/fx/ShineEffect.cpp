@@ -2,8 +2,6 @@
 
 namespace ot {
 
-void ShineEffect::registerMethods(ClassInfo&) {}
-
 void ShineEffect::describeScreen(std::vector<std::string>& lines) const { lines.push_back("shine"); }
 
 }  // namespace ot

@@ -16,6 +16,8 @@ class TextParticle : public Component, public Inspectable {
     OT_CLASS(TextParticle, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     float duration = 2.0f;
     // Plays each time the component or its object is switched on (a copy made from a template
     // plays at once).

@@ -9,6 +9,8 @@ class UiParticleEffect : public Component {
     OT_CLASS(UiParticleEffect, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     bool playOnEnable = true;
 
     void play();

@@ -1,7 +1,8 @@
 #include "platform/input/OnScreenJoystick.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -76,10 +77,7 @@ void OnScreenJoystick::describeScreen(std::vector<std::string>& lines) const {
         lines.push_back("joystick");
         return;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "joystick held at (%.2f, %.2f)", static_cast<double>(axisX_),
-                  static_cast<double>(axisY_));
-    lines.push_back(buf);
+    lines.push_back(fmt::format("joystick held at ({:.2f}, {:.2f})", axisX_, axisY_));
 }
 
 }  // namespace ot

@@ -26,6 +26,8 @@ class OnScreenJoystick : public Component, public Inspectable {
     OT_CLASS(OnScreenJoystick, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     // Virtual axes the stick writes; empty: none.
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";

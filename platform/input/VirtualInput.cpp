@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

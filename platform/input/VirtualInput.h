@@ -26,6 +26,8 @@ class VirtualInput : public Asset {
     OT_CLASS(VirtualInput, Asset)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static constexpr const char* kAssetName = "VirtualInput";
 
     static constexpr const char* kEnterVehicle = "EnterVehicle";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Asset.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 
 namespace ot {

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 
 namespace ot {
 

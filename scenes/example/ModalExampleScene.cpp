@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/modal/example/ModalWindowsExample.h"
-#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr ExampleButton kButtons[] = {
 
 void addExampleButton(ot::Engine& engine, ot::GameObject& parent, ModalWindowsExample& example,
                       const ExampleButton& entry) {
-    SceneWidgets::button(engine, entry.objectName, parent, entry.label).onClick.wire(example, entry.method);
+    ot::Widgets::button(engine, entry.objectName, parent, entry.label).onClick.wire(example, entry.method);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void addExampleButton(ot::Engine& engine, ot::GameObject& parent, ModalWindowsEx
 void buildModalExampleScene(ot::Engine& engine) {
     ot::GameObject& canvas = engine.createObject("ModalWindowsExample");
     ModalWindowsExample& example = canvas.addComponent<ModalWindowsExample>();
-    SceneWidgets::label(engine, "Title", canvas, "Modal Windows");
+    ot::Widgets::label(engine, "Title", canvas, "Modal Windows");
     for (const ExampleButton& entry : kButtons) addExampleButton(engine, canvas, example, entry);
 }
 

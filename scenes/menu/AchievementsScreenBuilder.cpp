@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/achievements/AchievementController.h"
 #include "platform/feedback/AchievementDefinitions.h"
 #include "platform/feedback/AchievementDisplayItem.h"
 #include "platform/feedback/AchievementProgressBar.h"
 #include "platform/fx/ShineEffect.h"
-#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ ot::GameObject& buildDisplayItem(ot::Engine& engine) {
     item.lockedBackground = &image(engine, "LockedBackground", row, "achievement_row_locked");
     item.unlockedBackground = &image(engine, "UnlockedBackground", row, "achievement_row_unlocked");
     item.icon = &image(engine, "Icon", row, "");
-    item.title = &SceneWidgets::label(engine, "Title", row);
-    item.description = &SceneWidgets::label(engine, "Description", row);
+    item.title = &ot::Widgets::label(engine, "Title", row);
+    item.description = &ot::Widgets::label(engine, "Description", row);
     ot::GameObject& barObject = engine.createObject("ProgressBar", &row);
     auto& bar = barObject.addComponent<ot::AchievementProgressBar>();
     bar.fill = &barObject.addComponent<ot::Image>();
-    bar.percentageText = &SceneWidgets::label(engine, "ProgressText", barObject);
+    bar.percentageText = &ot::Widgets::label(engine, "ProgressText", barObject);
     item.progressBar = &bar;
     return row;
 }
@@ -73,7 +74,7 @@ void buildRankBadges(ot::Engine& engine, ot::GameObject& panel, AchievementContr
         pulse.ignoreTimeScale = true;
         pulse.autoPlay = false;
         pulse.id = "RankBadgePulse" + index;
-        SceneWidgets::label(engine, "Name", badge, kRankNames[rank]);
+        ot::Widgets::label(engine, "Name", badge, kRankNames[rank]);
         controller.RanksList.push_back(&badge);
         controller.rankSprites.push_back("rank_" + index);
     }
@@ -81,7 +82,7 @@ void buildRankBadges(ot::Engine& engine, ot::GameObject& panel, AchievementContr
 
 void buildListPanel(ot::Engine& engine, ot::GameObject& root, AchievementController& controller) {
     ot::GameObject& panel = engine.createObject("AchievementPanel", &root);
-    SceneWidgets::label(engine, "Title", panel, "Achievements");
+    ot::Widgets::label(engine, "Title", panel, "Achievements");
     ot::GameObject& sliderObject = engine.createObject("RankSlider", &panel);
     ot::Slider& slider = sliderObject.addComponent<ot::Slider>();
     slider.setRange(0.0f, static_cast<float>(kAchievementRankCount - 1));
@@ -89,16 +90,16 @@ void buildListPanel(ot::Engine& engine, ot::GameObject& root, AchievementControl
     controller.rankSlider = &slider;
     buildRankBadges(engine, panel, controller);
     controller.spawnPoint = &engine.createObject("AchievementItems", &panel);
-    SceneWidgets::button(engine, "CloseButton", panel, "Close").onClick.wire(panel, "setActive", false);
+    ot::Widgets::button(engine, "CloseButton", panel, "Close").onClick.wire(panel, "setActive", false);
     controller.achievementPanel = &panel;
     panel.setActive(false);
 }
 
 void buildRankUpgradedPanel(ot::Engine& engine, ot::GameObject& root, AchievementController& controller) {
     ot::GameObject& panel = engine.createObject("RankUpgradedPanel", &root);
-    SceneWidgets::label(engine, "Title", panel, "Rank up!");
+    ot::Widgets::label(engine, "Title", panel, "Rank up!");
     controller.rankImage = &image(engine, "RankImage", panel, "rank_0");
-    SceneWidgets::button(engine, "ContinueButton", panel, "Continue").onClick.wire(controller, "hideRankUpgradedScreen");
+    ot::Widgets::button(engine, "ContinueButton", panel, "Continue").onClick.wire(controller, "hideRankUpgradedScreen");
     controller.rankUpgradedPanel = &panel;
     panel.setActive(false);
 }
@@ -121,7 +122,7 @@ AchievementController& liveScreen(AchievementController& builtNow) {
 }
 
 void buildOpenButton(ot::Engine& engine, AchievementController& screen) {
-    ot::Button& open = SceneWidgets::button(engine, "AchievementsButton", nullptr, "Achievements");
+    ot::Button& open = ot::Widgets::button(engine, "AchievementsButton", nullptr, "Achievements");
     if (screen.achievementPanel) open.onClick.wire(*screen.achievementPanel, "setActive", true);
     open.onClick.wire(screen, "ShowAchievements");
 }

@@ -1,8 +1,9 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/InitSV.h"
 #include "game/ads/UmpManagerz.h"
@@ -24,10 +25,8 @@ void buildAdsManager(ot::Engine& engine) {
 
 void buildPlayButton(ot::Engine& engine) {
     ot::GameObject& canvas = engine.createObject("MenuCanvas");
-    ot::GameObject& play = engine.createObject("PlayButton", &canvas);
-    play.addComponent<ot::Text>().setText("Play");
-    auto& entry = play.addComponent<OpenWorldEntry>();
-    play.addComponent<ot::Button>().onClick.wire(entry, "enterOpenWorld");
+    ot::Button& play = ot::Widgets::button(engine, "PlayButton", canvas, "Play");
+    play.onClick.wire(play.gameObject().addComponent<OpenWorldEntry>(), "enterOpenWorld");
 }
 
 }  // namespace

@@ -7,5 +7,7 @@ class OpenWorldEntry : public ot::Component {
     OT_CLASS(OpenWorldEntry, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     void enterOpenWorld();
 };

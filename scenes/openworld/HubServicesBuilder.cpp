@@ -2,28 +2,25 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/events/GameEvent.h"
-#include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
 #include "platform/fx/TextParticle.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/SceneChannels.h"
 
 namespace {
 
 constexpr float kPunchSeconds = 0.15f;
 const ot::Vector3 kPunchScale{1.2f, 1.2f, 1.2f};
-
-GameEvent& channel(ot::Engine& engine, const std::string& name) {
-    return engine.assets().getOrCreate<GameEvent>(name);
-}
 
 // A short grow-and-back, restarted from code or wiring; it never plays by itself.
 ot::TweenAnimation& punch(ot::GameObject& object) {
@@ -49,24 +46,24 @@ ot::Slider& comboBar(ot::Engine& engine, ot::GameObject& parent) {
 
 void buildCombo(ot::Engine& engine, ot::GameObject& hud) {
     auto& wallet = engine.createObject("ComboPointsController").addComponent<ComboPointsController>();
-    wallet.cashUpdatedEvent = &channel(engine, "cashUpdatedEvent");
-    wallet.totalCash = &SceneWidgets::label(engine, "WalletCashText", hud);
-    ot::Text& total = SceneWidgets::label(engine, "TotalPointsText", hud, "Pts: 0");
+    wallet.cashUpdatedEvent = &SceneChannels::channel(engine, "cashUpdatedEvent");
+    wallet.totalCash = &ot::Widgets::label(engine, "WalletCashText", hud);
+    ot::Text& total = ot::Widgets::label(engine, "TotalPointsText", hud, "Pts: 0");
     punch(total.gameObject());
     wallet.totalPoints = &total;
-    ot::Text& kills = SceneWidgets::label(engine, "TotalKillsText", hud);
+    ot::Text& kills = ot::Widgets::label(engine, "TotalKillsText", hud);
     punch(kills.gameObject());
     wallet.totalKills = &kills;
 
     // Shown from the first hit of a combo until it clears.
     ot::GameObject& panel = engine.createObject("ComboPanel", &hud);
-    ot::Text& hits = SceneWidgets::label(engine, "HitText", panel, "0");
+    ot::Text& hits = ot::Widgets::label(engine, "HitText", panel, "0");
     auto& hitPunch = punch(hits.gameObject());
     wallet.hitText = &hits;
-    ot::Text& classes = SceneWidgets::label(engine, "ClassesText", panel, "COMBO");
+    ot::Text& classes = ot::Widgets::label(engine, "ClassesText", panel, "COMBO");
     punch(classes.gameObject());
     wallet.classesText = &classes;
-    wallet.currentPoints = &SceneWidgets::label(engine, "CurrentPointsText", panel);
+    wallet.currentPoints = &ot::Widgets::label(engine, "CurrentPointsText", panel);
     wallet.barSlide = &comboBar(engine, panel);
     ot::Image& fill = engine.createObject("ComboBarFill", &panel).addComponent<ot::Image>();
     fill.setFillAmount(0.0f);
@@ -85,7 +82,7 @@ void buildCombo(ot::Engine& engine, ot::GameObject& hud) {
 
 void buildAdCountdown(ot::Engine& engine, ot::GameObject& hud) {
     ot::GameObject& panel = engine.createObject("AdTimerPanel", &hud);
-    ot::Text& seconds = SceneWidgets::label(engine, "AdTimerText", panel);
+    ot::Text& seconds = ot::Widgets::label(engine, "AdTimerText", panel);
     panel.setActive(false);
 
     auto& ads = engine.createObject("AdsShower_I").addComponent<AdsShower_I>();
@@ -96,21 +93,19 @@ void buildAdCountdown(ot::Engine& engine, ot::GameObject& hud) {
 
 void buildGameMenuButtons(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& buttons = engine.createObject("GameMenuButtons", &hud);
-    SceneWidgets::button(engine, "RestartButton", buttons, "Restart").onClick.wire(hub, "restartGame");
-    SceneWidgets::button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
+    ot::Widgets::button(engine, "RestartButton", buttons, "Restart").onClick.wire(hub, "restartGame");
+    ot::Widgets::button(engine, "MenuButton", buttons, "Menu").onClick.wire(hub, "mainMenu");
 }
 
-// Offered on every death outside a bet fight; taken away once the revive has settled.
+// Offered on every death outside a bet fight, the settling second after a revive included; taken
+// away the moment a revive is granted, so one death is paid for once.
 void buildReviveOffer(ot::Engine& engine, ot::GameObject& hud, GameController& hub) {
     ot::GameObject& panel = engine.createObject("RevivePanel", &hud);
-    SceneWidgets::label(engine, "ReviveText", panel, "You died!");
-    SceneWidgets::button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
+    ot::Widgets::label(engine, "ReviveText", panel, "You died!");
+    ot::Widgets::button(engine, "ReviveButton", panel, "Revive 2000 $").onClick.wire(hub, "playerReviveByCash");
     panel.setActive(false);
     hub.PlayerDeadEvent.wire(panel, "setActive", true);
-
-    auto& revived = engine.createObject("ReviveOfferListener").addComponent<GameEventListenerVornicEvent>();
-    revived.listener.Event = &channel(engine, "playerRevicedSucessfully");
-    revived.toInvokeOnRaise.wire(panel, "setActive", false);
+    hub.PlayerRevivedEvent.wire(panel, "setActive", false);
 }
 
 ot::GameObject& bonusCashText(ot::Engine& engine) {

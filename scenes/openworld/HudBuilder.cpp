@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/gameplay/hud/FPSDisplay.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/PassengerMsgsController.h"
@@ -18,7 +19,6 @@
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/input/VirtualInput.h"
-#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ const ot::Vector3 kBannerHidden{0.0f, 1.0f, 1.0f};
 ot::EventTrigger& holdButton(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
     ot::GameObject& object = engine.createObject(name, &parent);
     object.addComponent<ot::Image>();
-    SceneWidgets::label(engine, "Text", object, caption);
+    ot::Widgets::caption(engine, object, caption);
     return object.addComponent<ot::EventTrigger>();
 }
 
 void buildCashAndRate(ot::Engine& engine, ot::GameObject& hud) {
-    ot::Text& cash = SceneWidgets::label(engine, "CashText", hud);
+    ot::Text& cash = ot::Widgets::label(engine, "CashText", hud);
     cash.gameObject().addComponent<setCashText>().cashText = &cash;
-    ot::Text& rate = SceneWidgets::label(engine, "FPSText", hud);
+    ot::Text& rate = ot::Widgets::label(engine, "FPSText", hud);
     rate.gameObject().addComponent<FPSDisplay>().fpsDisplayText = &rate;
 }
 
@@ -64,12 +64,12 @@ void buildMessageFeed(ot::Engine& engine, ot::GameObject& hud) {
     ot::GameObject& content = engine.createObject("ChatContent", &chat);
     ot::GameObject& newMessage = engine.createObject("NewMessageIcon", &hud);
     newMessage.addComponent<ot::Image>().setSprite("newMessage");
-    SceneWidgets::label(engine, "Text", newMessage, "New message");
+    ot::Widgets::label(engine, "Text", newMessage, "New message");
     newMessage.setActive(false);
 
     ot::GameObject& banner = engine.createObject("MessageBanner", &hud);
     banner.transform().setLocalScale(kBannerHidden);
-    ot::Text& bannerText = SceneWidgets::label(engine, "BannerText", banner);
+    ot::Text& bannerText = ot::Widgets::label(engine, "BannerText", banner);
     auto& comeIn = bannerTween(banner, PassengerMsgsController::kBannerInId, kBannerShown);
     // Once out, the line reads nothing, so the screen no longer shows the old message.
     bannerTween(banner, PassengerMsgsController::kBannerOutId, kBannerHidden)
@@ -100,7 +100,7 @@ void wireVirtualHold(ot::EventTrigger& trigger, ot::VirtualInput& input, const c
 void buildVehicleControls(ot::Engine& engine, ot::GameObject& controlsRoot, UIManager& controls,
                           ot::VirtualInput& input) {
     ot::GameObject& vehicle = engine.createObject("VehicleControls", &controlsRoot);
-    SceneWidgets::button(engine, "ExitVehicleButton", vehicle, "Exit")
+    ot::Widgets::button(engine, "ExitVehicleButton", vehicle, "Exit")
         .onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kExitVehicle));
     wireHold(holdButton(engine, "BrakeButton", vehicle, "Brake"), controls, "applyBrakesToBike");
     wireHold(holdButton(engine, "ReverseButton", vehicle, "Reverse"), controls, "setStartReversingBool");
@@ -122,17 +122,17 @@ void buildControls(ot::Engine& engine, ot::GameObject& hud) {
     ot::EventTrigger& dash = holdButton(engine, "DashButton", root, "Dash");
     wireVirtualHold(dash, input, ot::VirtualInput::kAirGroundDash);
 
-    ot::Button& enter = SceneWidgets::button(engine, "EnterVehicleButton", root, "Enter");
+    ot::Button& enter = ot::Widgets::button(engine, "EnterVehicleButton", root, "Enter");
     enter.onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kEnterVehicle));
     enter.gameObject().setActive(false);
     controls.EnterVehicleButton = &enter.gameObject();
 
-    ot::GameObject& hook = SceneWidgets::button(engine, "HookButton", root, "Hook").gameObject();
+    ot::GameObject& hook = ot::Widgets::button(engine, "HookButton", root, "Hook").gameObject();
     hook.setActive(false);
     controls.HookButton = &hook;
 
-    controls.mobileShowButton = &SceneWidgets::button(engine, "MobileShowButton", root, "Phone").gameObject();
-    ot::GameObject& closePhone = SceneWidgets::button(engine, "MobileHideButton", root, "Close Phone").gameObject();
+    controls.mobileShowButton = &ot::Widgets::button(engine, "MobileShowButton", root, "Phone").gameObject();
+    ot::GameObject& closePhone = ot::Widgets::button(engine, "MobileHideButton", root, "Close Phone").gameObject();
     closePhone.setActive(false);
     controls.mobileHideButton = &closePhone;
 

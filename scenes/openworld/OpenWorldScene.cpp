@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
+#include "scenes/SceneChannels.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -22,36 +25,28 @@ constexpr float kSpawnHeading = 90.0f;
 // How long the loading screen covers the start of the scene.
 constexpr float kStartupCoverSeconds = 2.0f;
 
-GameEvent& channel(ot::Engine& engine, const std::string& name) {
-    return engine.assets().getOrCreate<GameEvent>(name);
-}
-
-GameEventListenerVornicEvent& listen(ot::GameObject& object, GameEvent& event) {
-    auto& listener = object.addComponent<GameEventListenerVornicEvent>();
-    listener.listener.Event = &event;
-    return listener;
-}
-
 ot::GameObject& buildLoadingScreen(ot::Engine& engine) {
     ot::GameObject& screen = engine.createObject("LoadingScreen");
     screen.addComponent<ot::Image>().color = ot::Color::black();
-    engine.createObject("LoadingText", &screen).addComponent<ot::Text>().setText("Loading...");
+    ot::Widgets::label(engine, "LoadingText", screen, "Loading...");
     screen.setActive(false);
     return screen;
 }
 
 // Listeners come before the hub, so they are registered when the hub raises at its creation.
 void buildLoadingListeners(ot::Engine& engine, ot::GameObject& loadingScreen) {
+    GameEvent& show = SceneChannels::channel(engine, "showLoadingEvent");
+    GameEvent& hide = SceneChannels::channel(engine, "hideLoadingEvent");
     ot::GameObject& listeners = engine.createObject("LoadingScreenListeners");
-    listen(listeners, channel(engine, "showLoadingEvent")).toInvokeOnRaise.wire(loadingScreen, "setActive", true);
-    listen(listeners, channel(engine, "hideLoadingEvent")).toInvokeOnRaise.wire(loadingScreen, "setActive", false);
+    SceneChannels::listen(listeners, show).toInvokeOnRaise.wire(loadingScreen, "setActive", true);
+    SceneChannels::listen(listeners, hide).toInvokeOnRaise.wire(loadingScreen, "setActive", false);
 
     // Lifts the loading screen once, a while after the scene's start, then stops listening.
     ot::GameObject& cover = engine.createObject("StartupLoadingCover");
-    auto& lift = listen(cover, channel(engine, "showLoadingEvent"));
+    auto& lift = SceneChannels::listen(cover, show);
     lift.delay = true;
     lift.delayTime = kStartupCoverSeconds;
-    lift.toInvokeOnRaise.wire(channel(engine, "hideLoadingEvent"), "Raise");
+    lift.toInvokeOnRaise.wire(hide, "Raise");
     lift.toInvokeOnRaise.wire(cover, "setActive", false);
 }
 
@@ -60,14 +55,13 @@ ot::Ref<ot::Image> settingsButton(ot::Engine& engine, ot::GameObject& panel, con
     ot::GameObject& object = engine.createObject(name, &panel);
     ot::Image& image = object.addComponent<ot::Image>();
     object.addComponent<ot::ShineEffect>().setEnabled(false);
-    object.addComponent<ot::Button>().onClick.wire(hub, method, std::move(argument));
-    engine.createObject("Text", &object).addComponent<ot::Text>().setText(label);
+    ot::Widgets::makeButton(engine, object, label).onClick.wire(hub, method, std::move(argument));
     return &image;
 }
 
 void buildSettingsPanel(ot::Engine& engine, GameController& hub) {
     ot::GameObject& panel = engine.createObject("SettingsPanel");
-    engine.createObject("Title", &panel).addComponent<ot::Text>().setText("Settings");
+    ot::Widgets::label(engine, "Title", panel, "Settings");
     hub.lowButtonImg = settingsButton(engine, panel, "LowQualityButton", "Low", hub, "changeQuality", 0);
     hub.mediumButtonImg = settingsButton(engine, panel, "MediumQualityButton", "Medium", hub, "changeQuality", 1);
     hub.highButtonImg = settingsButton(engine, panel, "HighQualityButton", "High", hub, "changeQuality", 2);
@@ -76,20 +70,21 @@ void buildSettingsPanel(ot::Engine& engine, GameController& hub) {
 }
 
 void wireHubChannels(ot::Engine& engine, GameController& hub) {
-    hub.showPlayerUiEvent = &channel(engine, "showPlayerUiEvent");
-    hub.showLoadingEvent = &channel(engine, "showLoadingEvent");
-    hub.hideLoadingEvent = &channel(engine, "hideLoadingEvent");
-    hub.CallHorseButtonHideEvent = &channel(engine, "CallHorseButtonHideEvent");
-    hub.CallHorseButtonShowEvent = &channel(engine, "CallHorseButtonShowEvent");
-    hub.swordTrailEnableEvent = &channel(engine, "swordTrailEnableEvent");
-    hub.swordTrailDisableEvent = &channel(engine, "swordTrailDisableEvent");
-    hub.handTrailEnableEvent = &channel(engine, "handTrailEnableEvent");
-    hub.handTrailDisableEvent = &channel(engine, "handTrailDisableEvent");
-    hub.footTrailEnableEvent = &channel(engine, "footTrailEnableEvent");
-    hub.footTrailDisableEvent = &channel(engine, "footTrailDisableEvent");
-    hub.playerRevicedSucessfully = &channel(engine, "playerRevicedSucessfully");
-    hub.policeVignetteShowEvent = &channel(engine, "policeVignetteShowEvent");
-    hub.policeVignetteHideEvent = &channel(engine, "policeVignetteHideEvent");
+    auto channel = [&engine](const char* name) { return &SceneChannels::channel(engine, name); };
+    hub.showPlayerUiEvent = channel("showPlayerUiEvent");
+    hub.showLoadingEvent = channel("showLoadingEvent");
+    hub.hideLoadingEvent = channel("hideLoadingEvent");
+    hub.CallHorseButtonHideEvent = channel("CallHorseButtonHideEvent");
+    hub.CallHorseButtonShowEvent = channel("CallHorseButtonShowEvent");
+    hub.swordTrailEnableEvent = channel("swordTrailEnableEvent");
+    hub.swordTrailDisableEvent = channel("swordTrailDisableEvent");
+    hub.handTrailEnableEvent = channel("handTrailEnableEvent");
+    hub.handTrailDisableEvent = channel("handTrailDisableEvent");
+    hub.footTrailEnableEvent = channel("footTrailEnableEvent");
+    hub.footTrailDisableEvent = channel("footTrailDisableEvent");
+    hub.playerRevicedSucessfully = channel("playerRevicedSucessfully");
+    hub.policeVignetteShowEvent = channel("policeVignetteShowEvent");
+    hub.policeVignetteHideEvent = channel("policeVignetteHideEvent");
 }
 
 GameController& buildHub(ot::Engine& engine) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/modal/InfoSpriteModalWindow.h"
 #include "game/modal/InputModalWindow.h"
 #include "game/modal/ModalButtonType.h"
@@ -16,7 +17,6 @@
 #include "game/modal/ParticleModalWindow.h"
 #include "game/modal/SimpleModalWindow.h"
 #include "game/modal/ToastModalWindow.h"
-#include "scenes/SceneWidgets.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ W& buildWindowFrame(Engine& engine, GameObject& root, bool withButtonRow) {
 
     GameObject& panel = engine.createObject("Panel", &root);
     panel.addComponent<ot::Image>();
-    window.headerText = SceneWidgets::label(engine, "Header", panel);
-    window.bodyText = SceneWidgets::label(engine, "Body", panel);
-    window.closeButton = SceneWidgets::button(engine, "CloseButton", panel, "X");
+    window.headerText = ot::Widgets::label(engine, "Header", panel);
+    window.bodyText = ot::Widgets::label(engine, "Body", panel);
+    window.closeButton = ot::Widgets::button(engine, "CloseButton", panel, "X");
     if (withButtonRow) window.buttonsRoot = engine.createObject("Buttons", &panel);
     return window;
 }
@@ -108,8 +108,8 @@ GameObject& buildInput(Engine& engine) {
     GameObject& field = engine.createObject("InputField", &panel);
     field.addComponent<ot::Image>();
     window.inputField = field.addComponent<ot::InputField>();
-    window.placeholderText = SceneWidgets::label(engine, "Placeholder", field);
-    ot::Button& ok = SceneWidgets::button(engine, "OKButton", panel, "OK");
+    window.placeholderText = ot::Widgets::label(engine, "Placeholder", field);
+    ot::Button& ok = ot::Widgets::button(engine, "OKButton", panel, "OK");
     ok.onClick.wire(window, "UI_InputFieldOKButton");
     window.okButton = ok;
     return root;
@@ -130,7 +130,7 @@ GameObject& buildButton(Engine& engine, ModalButtonType type) {
     ot::Button& button = root.addComponent<ot::Button>();
     ModalWindowButton& windowButton = root.addComponent<ModalWindowButton>();
     windowButton.button = button;
-    windowButton.text = SceneWidgets::label(engine, "Text", root);
+    windowButton.text = ot::Widgets::caption(engine, root, "");
     return root;
 }
 

@@ -6,6 +6,8 @@
 
 #include "app/GameSession.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsCallerManager.h"
 #include "platform/ads/AdsService.h"

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/ScenarioInterpreter.h"
 
 namespace ot::test {
 namespace {
@@ -84,12 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageErrorCase{{"--colour", "red", "demo"}, "unknown option --colour"},
                       UsageErrorCase{{"play", "extra"}, "unexpected argument \"extra\" after play"}));
 
-TEST(CommandLineTest, HelpPrintsTheUsageAndSucceeds) {
+TEST(CommandLineTest, HelpPrintsTheUsageTheOptionsAndTheCommandsAndSucceeds) {
+    for (const char* flag : {"--help", "-h"}) {
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Program::main({flag, "play"}, in, out, err, false), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(out.str(), CommandLine::usage());
+    }
+    const std::string usage = CommandLine::usage();
+    EXPECT_NE(usage.find("opentown [options] run FILE..."), std::string::npos);
+    for (const char* option : {"--data DIR", "--seed N", "--fps N", "--scene N", "--ads fill|nofill|fail"})
+        EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    EXPECT_TRUE(usage.ends_with(ScenarioInterpreter::commandList())) << usage;
+}
+
+TEST(CommandLineTest, VersionPrintsTheVersionAndSucceeds) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(Program::main({"--help"}, in, out, err, false), 0);
-    EXPECT_NE(out.str().find("opentown [options] run FILE..."), std::string::npos);
+    EXPECT_EQ(Program::main({"--version"}, in, out, err, false), 0);
+    EXPECT_EQ(out.str(), CommandLine::version());
+    EXPECT_TRUE(out.str().starts_with("opentown ")) << out.str();
+    EXPECT_NE(out.str().find_first_of("0123456789"), std::string::npos) << out.str();
 }
 
 TEST(CommandLineTest, TheDefaultDataFolderFollowsTheUsersDataHome) {

@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/demo/BuiltinDemoScene.h"
+#include "engine/SceneManager.h"
 #include "tests/app/TempDataDir.h"
 
 namespace ot::test {
@@ -69,6 +70,22 @@ TEST(GameSessionTest, AdvanceStepsWholeFramesOfTheConfiguredRate) {
     EXPECT_EQ(session->engine().clock().frameCount(), 8u);
     session->advance(0);
     EXPECT_EQ(session->engine().clock().frameCount(), 8u);
+}
+
+TEST(GameSessionTest, AWaitOfWholeSecondsIsThatManyFramesAtEveryRate) {
+    for (const int fps : {30, 59, 61, 90, 120, 144}) {
+        TempDataDir data;
+        AppOptions options;
+        options.dataDir = data.path();
+        options.fps = fps;
+        std::string error;
+        auto session = GameSession::start(options, error);
+        ASSERT_TRUE(session) << error;
+        session->advance(1);
+        EXPECT_EQ(session->engine().clock().frameCount(), static_cast<unsigned>(fps)) << fps << " fps";
+        session->advance(9);
+        EXPECT_EQ(session->engine().clock().frameCount(), 10u * static_cast<unsigned>(fps)) << fps << " fps";
+    }
 }
 
 }  // namespace

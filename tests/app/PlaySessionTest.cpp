@@ -6,6 +6,7 @@
 #include "app/DemoRunner.h"
 #include "app/GameSession.h"
 #include "app/PlaySession.h"
+#include "app/ScenarioInterpreter.h"
 #include "app/demo/BuiltinDemoScene.h"
 #include "tests/app/TempDataDir.h"
 
@@ -48,6 +49,18 @@ TEST_F(PlaySessionTest, ProblemsArePrintedAndTheSessionGoesOn) {
     EXPECT_NE(out.find("> tap DemoBoard.addPoint\nlog: Points: 1\n== scene 99"), std::string::npos) << out;
     // The opening screen, then one after each command that went through and changes something.
     EXPECT_EQ(count(out, "== scene"), 3u) << out;
+}
+
+TEST_F(PlaySessionTest, HelpListsEveryCommandOneLineEach) {
+    const std::string list = ScenarioInterpreter::commandList();
+    const std::string out = play("help\n");
+    EXPECT_NE(out.find("help lists them"), std::string::npos) << out;
+    EXPECT_NE(out.find("> help\n" + list), std::string::npos) << out;
+    EXPECT_EQ(count(out, "== scene"), 1u) << "help changes nothing on screen\n" << out;
+    for (const char* command : {"\n  wait SECONDS ", "\n  call [NAME/]Class.method [ARG] ",
+                                "\n  expect nolog ", "\n  expect position NAME X Y Z [TOL] ", "\n  quit "}) {
+        EXPECT_NE(("\n" + list).find(command), std::string::npos) << command;
+    }
 }
 
 TEST_F(PlaySessionTest, TheEndOfInputRunsTheQuitSteps) {

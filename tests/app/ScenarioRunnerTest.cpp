@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "app/ScenarioRunner.h"
@@ -120,7 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"Text", "expect text Score \"Points: 9\"", "seen \"Points: 0\""},
         FailingCase{"TextWithoutWidget", "expect text Player \"me\"", "seen Player without a text widget"},
         FailingCase{"TextOfNothing", "expect text Nowhere \"x\"", "seen no active object named Nowhere"},
+        FailingCase{"TextOfAFieldIsWhatItHolds",
+                    "call InputField.setText \"Sam\"\nexpect text NameField \"\"", "seen \"Sam\""},
+        FailingCase{"Position", "expect position Fountain 4 0 2.1", "seen Fountain at 4 0 2"},
+        FailingCase{"PositionOutsideTheTolerance", "expect position Fountain 4.2 0 2 0.1",
+                    "seen Fountain at 4 0 2"},
+        FailingCase{"PositionOfNothing", "expect position Nowhere 0 0 0",
+                    "seen no active object named Nowhere"},
         FailingCase{"Log", "expect log \"never written\"", "seen no such line among the"},
+        FailingCase{"NoLog", "tap DemoBoard.addPoint\nexpect nolog \"Points:\"",
+                    "seen the log line \"Points: 1\""},
         FailingCase{"Event", "tap DemoBoard.addPoint\nexpect event demoPointAdded 2", "seen 1 raise"},
         FailingCase{"EventUnknown", "expect event noSuchChannel 0",
                     "seen no event channel named noSuchChannel"},
@@ -136,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"CallNoComponent", "call Horse.gallop", "no live Horse component"},
         FailingCase{"CallObjectMissing", "call DemoBoard.markTarget Nowhere",
                     "no active object named Nowhere"},
+        FailingCase{"CallOnNothing", "call Nowhere/DemoBoard.addPoint", "no active object named Nowhere"},
+        FailingCase{"CallOnAnObjectWithoutTheClass", "call Score/DemoBoard.addPoint",
+                    "Score has no live DemoBoard component"},
         FailingCase{"TeleportNowhere", "teleport Nowhere", "no active object named Nowhere"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -186,6 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptErrorCase{"CallExtraArgument", "call DemoBoard.addPoint 3",
                         "DemoBoard.addPoint takes no argument"},
         ScriptErrorCase{"CallUnknownMethod", "call DemoBoard.fly", "DemoBoard has no registered method fly"},
+        ScriptErrorCase{"CallOnNoName", "call /DemoBoard.addPoint",
+                        "\"/DemoBoard.addPoint\" is not Class.method or NAME/Class.method"},
+        ScriptErrorCase{"CallOnNameWithoutMethod", "call Board/DemoBoard",
+                        "\"Board/DemoBoard\" is not Class.method or NAME/Class.method"},
+        ScriptErrorCase{"CallOnNameUnknownMethod", "call Board/DemoBoard.fly",
+                        "DemoBoard has no registered method fly"},
+        ScriptErrorCase{"PositionTooFew", "expect position Player 0 0",
+                        "usage: expect position NAME X Y Z [TOL]"},
+        ScriptErrorCase{"PositionTooMany", "expect position Player 0 0 0 1 2",
+                        "usage: expect position NAME X Y Z [TOL]"},
+        ScriptErrorCase{"PositionBadCoordinate", "expect position Player 0 up 0", "bad coordinate \"up\""},
+        ScriptErrorCase{"PositionNegativeTolerance", "expect position Player 0 0 0 -1",
+                        "bad tolerance \"-1\": a number from 0"},
+        ScriptErrorCase{"NoLogWithoutText", "expect nolog", "usage: expect nolog \"TEXT\""},
         ScriptErrorCase{"SceneAfterStart", "scene 99", "the start scene is already loaded"},
         ScriptErrorCase{"UnclosedText", "tap \"Add point", "a text in quotes is not closed"},
         ScriptErrorCase{"BadEscape", "expect log \"a\\n\"", "only \\\" and \\\\ may follow a backslash"},
@@ -239,6 +266,29 @@ TEST_F(ScenarioRunnerTest, AMissingFileIsAScriptErrorNamingIt) {
     EXPECT_NE(err.str().find(missing.string() + ": script error: cannot read the scenario file"),
               std::string::npos)
         << err.str();
+}
+
+TEST_F(ScenarioRunnerTest, WhatIsNotAScenarioWithCommandsIsAScriptError) {
+    std::filesystem::create_directories(data.path() / "folder.scn");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {data.path() / "folder.scn", "a folder, not a scenario file"},
+        {writeFile("empty.scn", ""), "the scenario holds no command"},
+        {writeFile("comments.scn", "# nothing but a note\n\n   \n"), "the scenario holds no command"},
+        {"/dev/null", "the scenario holds no command"},
+    };
+    for (const auto& [file, message] : cases) {
+        err.str("");
+        EXPECT_EQ(ScenarioRunner(options, out, err).runFile(file), 2) << file;
+        EXPECT_EQ(err.str(), file.string() + ": script error: " + message + "\n");
+    }
+    EXPECT_EQ(out.str().find("ok "), std::string::npos) << out.str();
+}
+
+TEST_F(ScenarioRunnerTest, ALeadingByteOrderMarkIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(run(mark + "wait 0.1\r\nexpect scene 99\r\n"), 0) << err.str();
+    // Anywhere else it is part of the line, and no command starts with it.
+    EXPECT_EQ(run("wait 0.1\n" + mark + "expect scene 99\n"), 2);
 }
 
 TEST_F(ScenarioRunnerTest, FilesShareTheDataFolderEachInAFreshGame) {

@@ -28,8 +28,6 @@ public:
     }
 };
 
-void ScreenHud::registerMethods(ClassInfo&) {}
-
 namespace {
 
 TEST(ScreenPrinterTest, TheBuiltInSceneReadsAsAPlayerSeesIt) {

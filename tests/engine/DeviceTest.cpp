@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/QualitySettings.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

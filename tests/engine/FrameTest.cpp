@@ -8,6 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/EngineConfig.h"
+#include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 
@@ -74,6 +81,22 @@ struct ZeroDelayCase {
     bool sameFrame;
     std::function<void(Engine&, Scripted& host, const Scripted::Action& schedule)> arrange;
 };
+
+TEST_F(FrameTest, FramesAtAFixedRateMakeWholeSecondsWithoutDrift) {
+    // Rates whose frame is not a whole number of microseconds drifted when the rounded frame time was summed.
+    for (const int fps : {30, 59, 60, 61, 90, 120, 144, 1000}) {
+        Engine fixed;
+        for (int second = 1; second <= 3; ++second) {
+            for (int i = 0; i < fps; ++i) fixed.stepAtRate(fps);
+            EXPECT_EQ(fixed.clock().realMicros(), second * Clock::kMicrosPerSecond) << fps << " fps";
+        }
+        EXPECT_EQ(fixed.clock().gameMicros(), 3 * Clock::kMicrosPerSecond) << fps << " fps";
+        EXPECT_EQ(fixed.clock().frameCount(), 3u * static_cast<unsigned>(fps));
+        // Between whole seconds every frame is within a microsecond of its share.
+        fixed.stepAtRate(fps);
+        EXPECT_EQ(fixed.clock().unscaledDeltaMicros(), Clock::kMicrosPerSecond / fps) << fps << " fps";
+    }
+}
 
 TEST_F(FrameTest, ZeroDelayCallRunsInTheSameFrameOnlyWhenScheduledBeforeTheTimerStep) {
     const Scripted::Action schedule = [](Scripted& s) {

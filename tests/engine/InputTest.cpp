@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 
@@ -17,7 +18,6 @@ struct Registry : Component {
 public:
     std::vector<std::string>* seen = nullptr;
 };
-void Registry::registerMethods(ClassInfo&) {}
 
 TEST_F(LifecycleTest, RuntimeCreationRunsCreationAndEnableInsideTheCall) {
     Probe& p = probeObject("a");
@@ -209,7 +209,6 @@ public:
 protected:
     void onDestroy() override { *otherAliveAtDestroy = static_cast<bool>(other); }
 };
-void Watcher::registerMethods(ClassInfo&) {}
 
 TEST_F(LifecycleTest, TeardownRunsEveryDestroyStepBeforeFreeingAnything) {
     bool aSaw = false, bSaw = false;

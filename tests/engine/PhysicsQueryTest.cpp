@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

@@ -3,6 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -35,7 +41,6 @@ private:
         trace->add(label + ":" + kind + "(" + (c.gameObject ? c.gameObject->name() : "?") + ")");
     }
 };
-void ContactLog::registerMethods(ClassInfo&) {}
 
 // Runs a given action in its per-frame step, after the frame's physics step.
 class Actor : public Component {
@@ -49,7 +54,6 @@ protected:
         if (onUpdate) onUpdate();
     }
 };
-void Actor::registerMethods(ClassInfo&) {}
 
 class PhysicsTest : public EngineFixture {
 protected:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/RoutineRunner.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -63,7 +64,6 @@ public:
         note("after");
     }
 };
-void Walker::registerMethods(ClassInfo&) {}
 
 TEST_F(RoutineTest, RunsToItsFirstWaitInsideStart) {
     auto& w = engine.createObject("w").addComponent<Walker>(&trace, "w");

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Asset.h"
+#include "engine/Assets.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {

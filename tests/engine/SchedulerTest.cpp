@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+#include "engine/RoutineRunner.h"
+#include "engine/Scheduler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 
@@ -87,6 +89,8 @@ TEST_F(SchedulerTest, DueCallsRunByDueTimeThenBySchedulingOrder) {
 struct Chainer : Probe {
     OT_CLASS(Chainer, Probe)
 public:
+    static void registerMethods(ClassInfo& cls);
+
     using Probe::Probe;
     bool chainFromFrame = false;
     void chain() {
@@ -281,7 +285,6 @@ public:
     static void operator delete(void*) {}
     alignas(std::max_align_t) static inline unsigned char slot[1024];
 };
-void SameAddress::registerMethods(ClassInfo&) {}
 
 TEST_F(SchedulerTest, ANewComponentAtAFreedOnesAddressInheritsNoneOfItsCallsOrRoutines) {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/EngineFixture.h"
@@ -28,7 +29,6 @@ protected:
         });
     }
 };
-void Mover::registerMethods(ClassInfo&) {}
 
 class TweenTest : public EngineFixture {
 protected:

@@ -11,6 +11,14 @@ namespace {
 
 class WiredEventTest : public EngineFixture {};
 
+// Declares no methods of its own: it calls what its base registers.
+class QuietProbe : public Probe {
+    OT_CLASS(QuietProbe, Probe)
+
+public:
+    using Probe::Probe;
+};
+
 TEST_F(WiredEventTest, NamedMethodsTakeTheirOneArgumentKind) {
     Probe& p = probeObject("a");
     GameObject& target = engine.createObject("target");
@@ -50,6 +58,23 @@ TEST_F(WiredEventTest, LookupFallsBackToBaseClassesAndKnowsItsLineage) {
     EXPECT_FALSE(Component::staticClassInfo().isA(probe));
     EXPECT_NE(GameObject::staticClassInfo().find("setActive"), nullptr);
     EXPECT_EQ(probe.find("nothing"), nullptr);
+
+    const ClassInfo& quiet = QuietProbe::staticClassInfo();
+    EXPECT_TRUE(quiet.isA(probe));
+    EXPECT_NE(quiet.find("tick"), nullptr);
+    EXPECT_EQ(quiet.find("act"), nullptr);
+    EXPECT_NE(Scripted::staticClassInfo().find("act"), nullptr);
+    EXPECT_NE(Scripted::staticClassInfo().find("tick"), nullptr);
+}
+
+TEST_F(WiredEventTest, AClassWithoutMethodsOfItsOwnIsWiredToItsBasesMethods) {
+    auto& quiet = engine.createObject("q").addComponent<QuietProbe>(&trace, "q");
+    WiredEvent ev;
+    ASSERT_TRUE(ev.wire(quiet, "takeInt", 4));
+    trace.clear();
+    ev.invoke();
+    EXPECT_EQ(trace.joined(), "q:int=4");
+    EXPECT_EQ(ev.actions()[0].label(), "QuietProbe.takeInt");
 }
 
 TEST_F(WiredEventTest, InvokesWiredActionsInOrderThenRunTimeListeners) {

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Assets.h"
+#include "engine/PreferenceStore.h"
 #include "platform/feedback/AchievementDefinitions.h"
 #include "platform/feedback/AchievementStore.h"
 #include "tests/support/EngineFixture.h"

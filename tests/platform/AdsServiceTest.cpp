@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/MainThreadQueue.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "platform/ads/AdsOverlay.h"
 #include "platform/ads/AdsService.h"

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/ui/EventTrigger.h"
 #include "platform/input/VirtualInput.h"
 #include "tests/support/EngineFixture.h"

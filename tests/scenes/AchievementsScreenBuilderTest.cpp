@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/achievements/AchievementController.h"
 #include "platform/feedback/AchievementDefinitions.h"

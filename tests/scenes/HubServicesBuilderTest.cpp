@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"

@@ -5,8 +5,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/Assets.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/events/GameEvent.h"
 #include "game/gameplay/hub/GameController.h"

@@ -20,6 +20,8 @@ class Probe : public Component {
     OT_CLASS(Probe, Component)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     Probe() = default;
     Probe(Trace* t, std::string l) : trace(t), label(std::move(l)) {}
 

@@ -14,6 +14,8 @@ class Scripted : public Probe {
     OT_CLASS(Scripted, Probe)
 
 public:
+    static void registerMethods(ClassInfo& cls);
+
     using Probe::Probe;
     using Action = std::function<void(Scripted&)>;
 

@@ -1,10 +1,12 @@
 #include "game/gameplay/hub/AdsShower_I.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/QZVAdCaller.h"
 
@@ -65,9 +67,7 @@ void AdsShower_I::showHideRectBannerAd(bool val) {
 std::string AdsShower_I::wholeSeconds(float seconds) {
     const double rounded = std::round(static_cast<double>(seconds));
     if (rounded == 0.0 || std::isnan(rounded)) return "0";
-    char text[400];
-    std::snprintf(text, sizeof text, "%.0f", rounded);
-    return text;
+    return fmt::format("{:.0f}", rounded);
 }
 
 void AdsShower_I::describeScreen(std::vector<std::string>& lines) const {

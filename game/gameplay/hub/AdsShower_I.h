@@ -20,6 +20,8 @@ class AdsShower_I : public ot::Component, public ot::Inspectable {
     OT_CLASS(AdsShower_I, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr const char* kAdsRemovedKey = "adsRemoved";
     static constexpr const char* kCountdownPrefix = "Ad in ";
 

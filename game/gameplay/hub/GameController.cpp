@@ -1,11 +1,16 @@
 #include "game/gameplay/hub/GameController.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/Camera.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -38,12 +43,6 @@ constexpr const char* kObjectiveTitle = "Objective";
 
 void setShine(ot::Image& image, bool on) {
     if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
-}
-
-std::string twoDecimals(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-    return buf;
 }
 
 }  // namespace
@@ -83,7 +82,7 @@ void GameController::awake() {
     if (GameEvent* loading = showLoadingEvent.get()) {
         loading->Raise();
     } else {
-        ot::Log::warning("GameController: showLoadingEvent is not set");
+        ot::Log::warning(*this, "showLoadingEvent is not set");
     }
     insPlayer();
     QZVAdCaller::SetAdCall(AdType::MREC, AdLocation::MREC, false);
@@ -109,19 +108,19 @@ void GameController::onApplicationQuit() {
 int GameController::selectedPlayerIndex() const {
     const int stored = engine().prefs().getInt(kSelectedPlayer, 0);
     if (stored >= 0 && static_cast<std::size_t>(stored) < AllPlayers.size()) return stored;
-    ot::Log::warning("GameController: stored SelectedPlayer " + std::to_string(stored) + " is not one of the " +
-                     std::to_string(AllPlayers.size()) + " players; using 0");
+    ot::Log::warning(*this, fmt::format("stored SelectedPlayer {} is not one of the {} players; using 0", stored,
+                                        AllPlayers.size()));
     return 0;
 }
 
 void GameController::insPlayer() {
     if (AllPlayers.empty()) {
-        ot::Log::error("GameController: AllPlayers is empty; no player created");
+        ot::Log::error(*this, "AllPlayers is empty; no player created");
         return;
     }
     const ot::Template& chosen = AllPlayers[static_cast<std::size_t>(selectedPlayerIndex())];
     if (!chosen) {
-        ot::Log::error("GameController: the selected player template is not set; no player created");
+        ot::Log::error(*this, "the selected player template is not set; no player created");
         return;
     }
     ot::Vector3 position;
@@ -130,7 +129,7 @@ void GameController::insPlayer() {
         position = spawn->transform().position();
         rotation = spawn->transform().rotation();
     } else {
-        ot::Log::warning("GameController: playerInsTransform is not set; the player starts at the origin");
+        ot::Log::warning(*this, "playerInsTransform is not set; the player starts at the origin");
     }
     Player = &engine().instantiate(chosen, position, rotation);
     setSavedPlayerData();
@@ -172,7 +171,7 @@ void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
 void GameController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
     ot::Image* image = b.get();
     if (!image) {
-        ot::Log::warning(std::string("GameController: ") + which + " is not set");
+        ot::Log::warning(*this, fmt::format("{} is not set", which));
         return;
     }
     image->color = ot::Color::green();
@@ -211,7 +210,7 @@ void GameController::tutorialEnded() { engine().prefs().setInt(kShowTovrakTut, 1
 void GameController::setStartPos() {
     ot::GameObject* player = Player.get();
     if (!player) {
-        ot::Log::warning("GameController: setStartPos without a player");
+        ot::Log::warning(*this, "setStartPos without a player");
         return;
     }
     playerStartPos = player->transform().position();
@@ -243,11 +242,15 @@ void GameController::deleteToastMsg() {
 void GameController::playerReviveByCash() {
     ComboPointsController* wallet = ComboPointsController::instance.get();
     if (!wallet) {
-        ot::Log::warning("GameController: no ComboPointsController; the revive for cash is refused");
+        ot::Log::warning(*this, "no ComboPointsController; the revive for cash is refused");
         return;
     }
     if (wallet->cash <= kRevivePrice) {
         ShowToastMessage("First earn some cash by playing game.", "Low Balance!");
+        return;
+    }
+    if (const ot::CharacterController* controller = playerCharacterController(); controller && !controller->isDead()) {
+        ot::Log::warning(*this, "the player is alive; the revive for cash is not charged");
         return;
     }
     wallet->addCash(-kRevivePrice);
@@ -268,15 +271,16 @@ void GameController::revivePlayerNow() {
     if (ot::GameObject* player = Player.get()) {
         player->transform().translate({0.0f, kReviveLift, 0.0f});
     } else {
-        ot::Log::warning("GameController: revive without a player");
+        ot::Log::warning(*this, "revive without a player");
     }
     reviveController_ = playerCharacterController();
     if (ot::CharacterController* controller = reviveController_.get()) {
         controller->resetHealth();
     } else if (Player) {
-        ot::Log::warning("GameController: the player has no CharacterController; health not reset");
+        ot::Log::warning(*this, "the player has no CharacterController; health not reset");
     }
     invoke("resetEveryThing", kReviveSettleSeconds);
+    PlayerRevivedEvent.invoke();
 }
 
 void GameController::resetEveryThing() {
@@ -290,9 +294,9 @@ void GameController::resetEveryThing() {
 void GameController::createBonusCashEffect(int cashValue) {
     ot::GameObject* player = Player.get();
     if (!player) {
-        ot::Log::warning("GameController: bonus cash without a player; paid without its effect");
+        ot::Log::warning(*this, "bonus cash without a player; paid without its effect");
     } else if (!bonusCashText) {
-        ot::Log::warning("GameController: bonusCashText is not set; paid without its effect");
+        ot::Log::warning(*this, "bonusCashText is not set; paid without its effect");
     } else {
         ot::GameObject& effect = engine().instantiate(bonusCashText, player);
         ot::Transform& at = effect.transform();
@@ -302,15 +306,14 @@ void GameController::createBonusCashEffect(int cashValue) {
         if (auto* text = effect.getComponentInChildren<ot::TextParticle>(true)) {
             text->spell("+" + std::to_string(cashValue) + " $");
         } else {
-            ot::Log::warning("GameController: the bonusCashText copy has no TextParticle");
+            ot::Log::warning(*this, "the bonusCashText copy has no TextParticle");
         }
         engine().destroy(&effect, kBonusCashSeconds);
     }
     if (ComboPointsController* wallet = ComboPointsController::instance.get()) {
         wallet->addCash(cashValue);
     } else {
-        ot::Log::error("GameController: no ComboPointsController; bonus cash of " + std::to_string(cashValue) +
-                       " not paid");
+        ot::Log::error(*this, fmt::format("no ComboPointsController; bonus cash of {} not paid", cashValue));
     }
 }
 
@@ -348,18 +351,17 @@ void GameController::order(std::deque<int>& pending, int index, const char* dela
 void GameController::createOrdered(std::deque<int>& pending, const std::vector<ot::Template>& list,
                                    const char* kind) {
     if (pending.empty()) {
-        ot::Log::warning(std::string("GameController: no ") + kind + " order is pending; nothing created");
+        ot::Log::warning(*this, fmt::format("no {} order is pending; nothing created", kind));
         return;
     }
     const int index = pending.front();
     pending.pop_front();
     if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)]) {
-        ot::Log::error(std::string("GameController: no ") + kind + " number " + std::to_string(index) +
-                       " among " + std::to_string(list.size()) + "; nothing created");
+        ot::Log::error(*this, fmt::format("no {} number {} among {}; nothing created", kind, index, list.size()));
         return;
     }
     if (!Player) {
-        ot::Log::warning(std::string("GameController: ") + kind + " order without a player; nothing created");
+        ot::Log::warning(*this, fmt::format("{} order without a player; nothing created", kind));
         return;
     }
     engine().instantiate(list[static_cast<std::size_t>(index)], orderSpot(), ot::Quaternion::identity());
@@ -371,7 +373,7 @@ ot::Vector3 GameController::orderSpot() const {
     if (const ot::Camera* camera = ot::Camera::main(engine())) {
         ahead = camera->transform().forward();
     } else {
-        ot::Log::warning("GameController: no main camera; the order lands ahead of the player");
+        ot::Log::warning(*this, "no main camera; the order lands ahead of the player");
     }
     return player.position() + ahead * kOrderAhead + player.up() * kOrderAbove;
 }
@@ -380,14 +382,14 @@ ot::Vector3 GameController::orderSpot() const {
 
 bool GameController::beginSceneChange(const char* what) {
     if (sceneChangeUnderway_) {
-        ot::Log::info(std::string("GameController: ") + what + " ignored; a scene change is already under way");
+        ot::Log::info(*this, fmt::format("{} ignored; a scene change is already under way", what));
         return false;
     }
     sceneChangeUnderway_ = true;
     if (AdsShower_I* ads = AdsShower_I::instance.get()) {
         ads->showAd();
     } else {
-        ot::Log::warning("GameController: no AdsShower_I; leaving without an interstitial");
+        ot::Log::warning(*this, "no AdsShower_I; leaving without an interstitial");
     }
     MMAllFeedBacksManager::playFeedback("notificationSound");
     if (GameEvent* loading = showLoadingEvent.get()) loading->Raise();
@@ -405,7 +407,7 @@ void GameController::mainMenu() {
 void GameController::loadCurrentScene() {
     const int active = engine().scenes().activeScene();
     if (active < 0) {
-        ot::Log::error("GameController: no active scene to load again");
+        ot::Log::error(*this, "no active scene to load again");
         return;
     }
     engine().scenes().loadScene(active);
@@ -417,7 +419,7 @@ void GameController::addDeadEvent() {
     deadEventController_ = playerCharacterController();
     ot::CharacterController* controller = deadEventController_.get();
     if (!controller) {
-        ot::Log::warning("GameController: the player has no CharacterController; no death hook");
+        ot::Log::warning(*this, "the player has no CharacterController; no death hook");
         return;
     }
     controller->onDead.removeAllListeners();
@@ -434,7 +436,5 @@ void GameController::describeScreen(std::vector<std::string>& lines) const {
         lines.push_back("player none");
         return;
     }
-    const ot::Vector3 p = player->transform().position();
-    lines.push_back("player " + player->name() + " at (" + twoDecimals(p.x) + ", " + twoDecimals(p.y) + ", " +
-                    twoDecimals(p.z) + ")");
+    lines.push_back("player " + player->name() + " at " + player->transform().position().toString());
 }

@@ -32,6 +32,8 @@ class GameController : public ot::Component, public ot::Inspectable {
     OT_CLASS(GameController, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // The hub created last; reads as empty once that hub is gone.
     static inline ot::Ref<GameController> instance;
 
@@ -47,6 +49,8 @@ public:
     ot::Template particleCash;
     ot::Template bonusCashText;
     ot::WiredEvent PlayerDeadEvent;
+    // Invoked the moment a revive is granted, before it settles: the offer goes away at once.
+    ot::WiredEvent PlayerRevivedEvent;
     ot::Ref<GameEvent> showPlayerUiEvent;
     ot::Ref<GameEvent> showLoadingEvent;
     ot::Ref<GameEvent> hideLoadingEvent;
@@ -110,7 +114,8 @@ public:
     // The title "Objective".
     void ShowToastMessage(const std::string& msg);
     void deleteToastMsg();
-    // Needs strictly more cash than the price.
+    // Needs strictly more cash than the price, and a dead player: a second tap for the same death
+    // charges nothing.
     void playerReviveByCash();
     void revivePlayerNow();
     // Reached as the delayed call "resetEveryThing", a second after the latest revive.

@@ -1,5 +1,7 @@
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/Engine.h"
@@ -52,16 +54,16 @@ ot::FeedbackPlayer* MMAllFeedBacksManager::feedbackFor(std::string_view role) co
 void MMAllFeedBacksManager::playFeedback(std::string_view role) {
     MMAllFeedBacksManager* manager = instance.get();
     if (!manager) {
-        ot::Log::warning("MMAllFeedBacksManager instance not found; " + std::string(role) + " not played");
+        ot::Log::warning(fmt::format("MMAllFeedBacksManager instance not found; {} not played", role));
         return;
     }
     if (!findRole(role)) {
-        ot::Log::error("MMAllFeedBacksManager: no feedback role named " + std::string(role));
+        ot::Log::error(*manager, fmt::format("no feedback role named {}", role));
         return;
     }
     ot::FeedbackPlayer* player = manager->feedbackFor(role);
     if (!player) {
-        ot::Log::warning("MMAllFeedBacksManager: no feedback player set for " + std::string(role));
+        ot::Log::warning(*manager, fmt::format("no feedback player set for {}", role));
         return;
     }
     player->play();

@@ -12,6 +12,8 @@ class MMAllFeedBacksManager : public ot::Component {
     OT_CLASS(MMAllFeedBacksManager, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     // The manager created last; reads as empty once it is gone.
     static inline ot::Ref<MMAllFeedBacksManager> instance;
 

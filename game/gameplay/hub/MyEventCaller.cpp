@@ -20,7 +20,7 @@ void MyEventCaller::callThisEventAndDeleteObj() {
 void MyEventCaller::showToastMsg(std::string Msg) {
     GameController* hub = GameController::instance.get();
     if (!hub) {
-        ot::Log::warning("MyEventCaller: GameController instance not found; toast \"" + Msg + "\" not shown");
+        ot::Log::warning(*this, "GameController instance not found; toast \"" + Msg + "\" not shown");
         return;
     }
     hub->ShowToastMessage(Msg, "Task");

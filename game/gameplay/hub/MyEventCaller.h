@@ -11,6 +11,8 @@ class MyEventCaller : public ot::Component {
     OT_CLASS(MyEventCaller, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     ot::WiredEvent eventToCallAtStart;
     ot::WiredEvent eventToCallWhenTriggered;
 

@@ -1,5 +1,7 @@
 #include "game/gameplay/hud/ComboPointsController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,7 +10,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/TweenManager.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -99,7 +103,7 @@ std::int32_t ComboPointsController::readStoredCash() const {
     const float asFloat = prefs.getFloat(kCashKey, std::numeric_limits<float>::quiet_NaN());
     if (!std::isnan(asFloat)) {
         const double rounded = std::round(static_cast<double>(asFloat));
-        ot::Log::warning("ComboPointsController: stored Cash is a decimal number; taken as a whole one");
+        ot::Log::warning(*this, "stored Cash is a decimal number; taken as a whole one");
         if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
             return std::numeric_limits<std::int32_t>::min();
         if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
@@ -107,10 +111,10 @@ std::int32_t ComboPointsController::readStoredCash() const {
         return static_cast<std::int32_t>(rounded);
     }
     if (auto parsed = wholeNumber(prefs.getString(kCashKey))) {
-        ot::Log::warning("ComboPointsController: stored Cash is a text; its number is taken");
+        ot::Log::warning(*this, "stored Cash is a text; its number is taken");
         return *parsed;
     }
-    ot::Log::error("ComboPointsController: stored Cash is not a number; the balance starts at 0");
+    ot::Log::error(*this, "stored Cash is not a number; the balance starts at 0");
     return 0;
 }
 
@@ -122,7 +126,7 @@ void ComboPointsController::addCash(int cashToAdd) {
     if (GameEvent* updated = cashUpdatedEvent.get()) {
         updated->Raise();
     } else {
-        ot::Log::warning("ComboPointsController: cashUpdatedEvent is not set");
+        ot::Log::warning(*this, "cashUpdatedEvent is not set");
     }
 }
 
@@ -181,7 +185,7 @@ void ComboPointsController::paintBarFillArea(int classIndex) {
             return;
         }
     }
-    ot::Log::warning("ComboPointsController: barSlide has no \"Fill Area\" image to colour");
+    ot::Log::warning(*this, "barSlide has no \"Fill Area\" image to colour");
 }
 
 void ComboPointsController::clearCounter() {
@@ -211,7 +215,7 @@ void ComboPointsController::addPoints(int pointsToAdd) {
 
 void ComboPointsController::addKills(int currentKills, int totalKillsLevel) {
     if (ot::Text* label = totalKills.get()) {
-        label->setText("Kills: " + std::to_string(currentKills) + "/" + std::to_string(totalKillsLevel));
+        label->setText(fmt::format("Kills: {}/{}", currentKills, totalKillsLevel));
     }
     restartTweenOn(totalKills);
 }
@@ -224,8 +228,8 @@ void ComboPointsController::createDamageTextParticle(const std::string& damageCo
     }
     const std::optional<std::int32_t> damage = wholeNumber(damageCounterText);
     if (!damage) {
-        ot::Log::warning("ComboPointsController: damage counter \"" + damageCounterText +
-                         "\" is not a whole number; the hit is not counted");
+        ot::Log::warning(*combo, fmt::format("damage counter \"{}\" is not a whole number; the hit is not counted",
+                                             damageCounterText));
         return;
     }
     // The multiplier in force before this hit: the hit that enters a class still scores the old one.
@@ -235,11 +239,11 @@ void ComboPointsController::createDamageTextParticle(const std::string& damageCo
 }
 
 void ComboPointsController::describeScreen(std::vector<std::string>& lines) const {
-    std::string line = "wallet " + std::to_string(cash) + " $ | points " + std::to_string(points);
+    std::string line = fmt::format("wallet {} $ | points {}", cash, points);
     if (hitsCounter > 0) {
         const int classIndex = std::min(hitsCounter - 1, kHitsPerClass * kClassCount - 1) / kHitsPerClass;
-        line += " | combo " + std::to_string(hitsCounter) + " hits, class " + std::to_string(classIndex) + " (" +
-                kClasses[classIndex].pointsText + ")";
+        line += fmt::format(" | combo {} hits, class {} ({})", hitsCounter, classIndex,
+                            kClasses[classIndex].pointsText);
     }
     lines.push_back(line);
 }

@@ -30,6 +30,8 @@ class ComboPointsController : public ot::Component, public ot::Inspectable {
     OT_CLASS(ComboPointsController, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr const char* kCashKey = "Cash";
     static constexpr float kClearSeconds = 4.0f;
     static constexpr float kFillPerHit = 0.25f;

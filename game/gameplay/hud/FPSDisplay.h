@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -22,10 +20,6 @@ public:
 
     static constexpr float kRedBelow = 30.0f;
     static constexpr double kRefreshSeconds = 0.1;
-
-    // The number as the read-out writes it: its shortest exact form, decimals included ("60",
-    // "59.9988", "250000"), with an exponent only from ten million up ("1E+07").
-    static std::string formatRate(float rate);
 
 protected:
     void start() override;

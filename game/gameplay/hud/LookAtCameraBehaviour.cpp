@@ -8,8 +8,6 @@ namespace {
 constexpr float kMinHorizontalDistance = 1e-4f;
 }  // namespace
 
-void LookAtCameraBehaviour::registerMethods(ot::ClassInfo&) {}
-
 void LookAtCameraBehaviour::lateUpdate() {
     const ot::Camera* camera = ot::Camera::main(engine());
     if (!camera) return;

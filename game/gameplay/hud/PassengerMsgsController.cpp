@@ -1,8 +1,11 @@
 #include "game/gameplay/hud/PassengerMsgsController.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,7 +23,7 @@ void PassengerMsgsController::awake() { instance = this; }
 
 void PassengerMsgsController::start() {
     if (driverProfileIcon.empty()) {
-        ot::Log::error("PassengerMsgsController: driverProfileIcon is empty; entries get no sender icon");
+        ot::Log::error(*this, "driverProfileIcon is empty; entries get no sender icon");
         return;
     }
     const auto pick =
@@ -50,7 +53,7 @@ void PassengerMsgsController::hidechat() {
 void PassengerMsgsController::createNewDriverMsg(const std::string& Msg) {
     ot::GameObject* parent = MsgContainerParent.get();
     if (!driverMsgPrefab || !parent) {
-        ot::Log::error("PassengerMsgsController: driverMsgPrefab or MsgContainerParent is not set; \"" + Msg +
+        ot::Log::error(*this, "driverMsgPrefab or MsgContainerParent is not set; \"" + Msg +
                        "\" is not in the chat log");
     } else {
         ot::GameObject& entry = engine().instantiate(driverMsgPrefab, parent);
@@ -66,7 +69,7 @@ void PassengerMsgsController::fillEntry(ot::GameObject& entry, const std::string
     ot::Image* icon = iconChild ? iconChild->gameObject().getComponent<ot::Image>() : nullptr;
     ot::Text* text = textChild ? textChild->gameObject().getComponent<ot::Text>() : nullptr;
     if (!icon || !text) {
-        ot::Log::error("PassengerMsgsController: a chat entry needs an image on child 0 and a text on child 1");
+        ot::Log::error(*this, "a chat entry needs an image on child 0 and a text on child 1");
     }
     if (icon) icon->setSprite(selectedDriverSprite);
     if (text) text->setText(Msg);
@@ -85,7 +88,6 @@ void PassengerMsgsController::restartBannerTween(const char* id) {
     if (ot::TweenAnimation* dt = psngrFeedBacksMsgsDt.get()) {
         dt->restartById(id);
     } else {
-        ot::Log::warning(std::string("PassengerMsgsController: psngrFeedBacksMsgsDt is not set; banner tween ") + id +
-                         " not played");
+        ot::Log::warning(*this, fmt::format("psngrFeedBacksMsgsDt is not set; banner tween {} not played", id));
     }
 }

@@ -21,6 +21,8 @@ class PassengerMsgsController : public ot::Component {
     OT_CLASS(PassengerMsgsController, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr float kBannerSeconds = 6.0f;
     static constexpr const char* kBannerInId = "psf11";
     static constexpr const char* kBannerOutId = "psf22";

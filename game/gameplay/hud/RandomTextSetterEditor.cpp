@@ -1,9 +1,8 @@
 #include "game/gameplay/hud/RandomTextSetterEditor.h"
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
-
-void RandomTextSetterEditor::registerMethods(ot::ClassInfo&) {}
 
 void RandomTextSetterEditor::onValidate() {
     if (!textComponent) textComponent = getComponent<ot::Text>();

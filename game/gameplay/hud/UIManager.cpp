@@ -1,5 +1,7 @@
 #include "game/gameplay/hud/UIManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,11 +9,11 @@
 
 namespace {
 
-void setActiveIfSet(const ot::Ref<ot::GameObject>& object, bool value, const char* field) {
+void setActiveIfSet(const UIManager& manager, const ot::Ref<ot::GameObject>& object, bool value, const char* field) {
     if (ot::GameObject* o = object.get()) {
         o->setActive(value);
     } else {
-        ot::Log::warning(std::string("UIManager: ") + field + " is not set");
+        ot::Log::warning(manager, fmt::format("{} is not set", field));
     }
 }
 
@@ -41,13 +43,13 @@ void UIManager::setCurrentBikeRigidBody(ot::Rigidbody* rb) { bikeRigid = rb; }
 void UIManager::setCurrentBikeRigidBody(ot::Ref<ot::GameObject> bike) {
     ot::GameObject* object = bike.get();
     ot::Rigidbody* body = object ? object->getComponent<ot::Rigidbody>() : nullptr;
-    if (object && !body) ot::Log::warning("UIManager: " + object->name() + " has no rigid body; no bike body set");
+    if (object && !body) ot::Log::warning(*this, object->name() + " has no rigid body; no bike body set");
     setCurrentBikeRigidBody(body);
 }
 
-void UIManager::showHideEnterVehicleButton(bool val) { setActiveIfSet(EnterVehicleButton, val, "EnterVehicleButton"); }
+void UIManager::showHideEnterVehicleButton(bool val) { setActiveIfSet(*this, EnterVehicleButton, val, "EnterVehicleButton"); }
 
-void UIManager::showHideHookButton(bool val) { setActiveIfSet(HookButton, val && !isOnVehicle, "HookButton"); }
+void UIManager::showHideHookButton(bool val) { setActiveIfSet(*this, HookButton, val && !isOnVehicle, "HookButton"); }
 
 void UIManager::stopBikeAfterReverse() {
     if (bikeStopRunning_) stopRoutine(bikeStopId_);

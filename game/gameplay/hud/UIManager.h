@@ -20,6 +20,8 @@ class UIManager : public ot::Component, public ot::Inspectable {
     OT_CLASS(UIManager, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     static constexpr float kBikeStopPushSeconds = 0.3f;
     static constexpr float kBikeStopHoldSeconds = 0.2f;
 

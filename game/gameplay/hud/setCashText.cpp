@@ -4,9 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
-
-void setCashText::registerMethods(ot::ClassInfo&) {}
 
 void setCashText::update() {
     ot::Text* label = cashText.get();

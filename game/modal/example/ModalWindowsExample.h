@@ -7,6 +7,8 @@ class ModalWindowsExample : public ot::Component {
     OT_CLASS(ModalWindowsExample, ot::Component)
 
 public:
+    static void registerMethods(ot::ClassInfo& cls);
+
     void CreateSimpleModal();
     void CreateModalWithButtons();
     void CreateNonIgnorableModal();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
+#include "engine/PreferenceStore.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "game/achievements/AchievementEventLinker.h"
 #include "game/achievements/AchievementList.h"
 #include "game/events/GameEvent.h"

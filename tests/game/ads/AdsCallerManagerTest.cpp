@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/QZVAdCaller.h"
 #include "game/events/GameEvent.h"
@@ -62,7 +65,6 @@ public:
 protected:
     void awake() override { *out = AdsCallerManager::Instance(); }
 };
-void Asker::registerMethods(ClassInfo&) {}
 
 // ---- single instance and start-up --------------------------------------------------------
 
@@ -487,6 +489,39 @@ TEST_F(AdsCallerManagerTest, AReplacedLoadsAnswerIsReleasedNotKept) {
         << "start-up and the latest; the replaced answer is dropped";
 }
 
+TEST_F(AdsCallerManagerTest, AnEarlierLoadAnsweringLastIsReleasedInEveryFormat) {
+    struct Case {
+        const char* format;
+        AdFormat kind;
+        void (AdsCallerManager::*load)();
+        std::shared_ptr<FullScreenAd> (*held)(const AdsCallerManager&);
+    };
+    const Case cases[] = {
+        {"interstitial", AdFormat::Interstitial, &AdsCallerManager::RequestInterstitial,
+         [](const AdsCallerManager& m) -> std::shared_ptr<FullScreenAd> { return m.interstitialAd; }},
+        {"rewarded", AdFormat::RewardedInterstitial, &AdsCallerManager::LoadRewardedInterstitialAd,
+         [](const AdsCallerManager& m) -> std::shared_ptr<FullScreenAd> { return m.rewardedInterstitialAd; }},
+        {"app-open", AdFormat::AppOpen, &AdsCallerManager::RequestAndLoadAppOpenAd,
+         [](const AdsCallerManager& m) -> std::shared_ptr<FullScreenAd> { return m.appOpenAd; }},
+    };
+    for (const Case& c : cases) {
+        AdsCallerManager& m = startedManager();
+        AdLoadSettings& load = ads.settings().load(c.kind);
+        load.latencySeconds = 1.0;
+        (m.*c.load)();
+        load.latencySeconds = 0.1;
+        (m.*c.load)();
+        seconds(0.5);
+        const std::shared_ptr<FullScreenAd> latest = c.held(m);
+        ASSERT_TRUE(latest) << c.format;
+        seconds(1.0);  // the first load's answer arrives after the second's
+        EXPECT_EQ(c.held(m), latest) << c.format;
+        EXPECT_TRUE(latest->canShowAd()) << c.format;
+        engine.destroy(&m.gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(AdsCallerManagerTest, AFailedRewardedLoadLogsOnceAndIsNotRetried) {
     ads.settings().rewarded.outcome = LoadOutcome::NoFill;
     startedManager();
@@ -551,6 +586,8 @@ TEST_F(AdsCallerManagerTest, AFreshAppOpenAdShowsAndTracksThatItIsShowing) {
 struct GrantHandler : Component {
     OT_CLASS(GrantHandler, Component)
 public:
+    static void registerMethods(ClassInfo& cls);
+
     static inline std::vector<std::string>* received = nullptr;
     std::string scene;
     void rewardedAdWatchedSucessfully() { received->push_back(scene); }

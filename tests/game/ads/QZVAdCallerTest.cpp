@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/PreferenceStore.h"
 #include "game/ads/QZVAdCaller.h"
 #include "tests/support/EngineFixture.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "game/events/CodedGameEventListener.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventAccToLvl.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/WiredEvent.h"
 #include "game/values/BoolValue.h"
 #include "game/values/FloatValue.h"

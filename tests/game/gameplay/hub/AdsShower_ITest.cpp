@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "tests/support/EngineFixture.h"

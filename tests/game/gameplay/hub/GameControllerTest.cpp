@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/GameController.h"

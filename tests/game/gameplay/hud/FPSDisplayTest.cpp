@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/NumberText.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/hud/FPSDisplay.h"
 #include "tests/support/EngineFixture.h"
@@ -40,7 +41,7 @@ TEST_F(FPSDisplayTest, RateOfTheLastFrameInRedBelowThirty) {
         frames(6, c.frameSeconds);
         EXPECT_EQ(label->text(), c.text) << c.frameSeconds;
         EXPECT_EQ(label->color, c.color) << c.frameSeconds;
-        EXPECT_EQ(FPSDisplay::formatRate(display.count), std::string(c.text).substr(5));
+        EXPECT_EQ("FPS: " + NumberText::shortest(display.count), c.text);
     }
 }
 
@@ -64,17 +65,6 @@ TEST_F(FPSDisplayTest, RefreshWaitsInGameTime) {
     engine.clock().setTimeScale(1.0f);
     frames(3, 1.0 / 20.0);
     EXPECT_EQ(label->text(), "FPS: 20");
-}
-
-TEST(FPSDisplayFormatTest, NumberInItsShortestExactForm) {
-    EXPECT_EQ(FPSDisplay::formatRate(60.0f), "60");
-    EXPECT_EQ(FPSDisplay::formatRate(59.9988f), "59.9988");
-    EXPECT_EQ(FPSDisplay::formatRate(0.5f), "0.5");
-    // A very short frame still reads as a plain number.
-    EXPECT_EQ(FPSDisplay::formatRate(100000.0f), "100000");
-    EXPECT_EQ(FPSDisplay::formatRate(250000.0f), "250000");
-    EXPECT_EQ(FPSDisplay::formatRate(1000000.0f), "1000000");
-    EXPECT_EQ(FPSDisplay::formatRate(10000000.0f), "1E+07");
 }
 
 TEST_F(FPSDisplayTest, TenMicrosecondFrameShowsItsRateInFull) {

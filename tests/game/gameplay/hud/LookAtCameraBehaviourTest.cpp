@@ -20,8 +20,6 @@ protected:
     void update() override { transform().setPosition(to); }
 };
 
-void CameraMover::registerMethods(ClassInfo&) {}
-
 class LookAtCameraBehaviourTest : public EngineFixture {
 protected:
     Camera& makeCamera(const Vector3& at) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/hud/RandomTextSetterEditor.h"
 #include "tests/support/EngineFixture.h"

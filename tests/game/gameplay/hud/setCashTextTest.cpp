@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/hud/setCashText.h"
 #include "tests/support/EngineFixture.h"

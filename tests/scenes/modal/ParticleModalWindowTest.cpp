@@ -6,7 +6,7 @@
 #include "game/modal/InfoSpriteModalWindow.h"
 #include "game/modal/ParticleModalWindow.h"
 #include "platform/fx/UiParticleEffect.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {

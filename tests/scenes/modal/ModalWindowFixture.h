@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "game/modal/ModalWindowButton.h"

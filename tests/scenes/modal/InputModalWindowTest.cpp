@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/modal/InputModalWindow.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {
@@ -100,7 +100,6 @@ protected:
         armed = false;
     }
 };
-void LateOkPress::registerMethods(ClassInfo&) {}
 
 TEST_F(InputModalWindowTest, ReturnThenOkInOneFrameSubmitOnce) {
     Ref<InputModalWindow> window(open("Initial value"));

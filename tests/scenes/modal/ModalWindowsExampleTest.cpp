@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "game/modal/InputModalWindow.h"
 #include "game/modal/SimpleModalWindow.h"
 #include "game/modal/ToastModalWindow.h"
 #include "game/modal/example/ModalWindowsExample.h"
 #include "scenes/example/ModalExampleScene.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {

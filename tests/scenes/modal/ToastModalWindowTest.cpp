@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/modal/ToastModalWindow.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/achievements/AchievementController.h"
 #include "game/events/GameEvent.h"

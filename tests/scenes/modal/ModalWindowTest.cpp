@@ -8,7 +8,7 @@
 #include "game/modal/InfoSpriteModalWindow.h"
 #include "game/modal/SimpleModalWindow.h"
 #include "game/modal/ToastModalWindow.h"
-#include "tests/game/modal/ModalWindowFixture.h"
+#include "tests/scenes/modal/ModalWindowFixture.h"
 
 namespace ot::test {
 namespace {
