@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeDistance.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -233,7 +240,6 @@ public:
         if (onEnter) onEnter();
     }
 };
-void EnterLog::registerMethods(ClassInfo&) {}
 
 TEST_F(PhysicsKeptShapesTest, AStepThatChangesNothingKeepsEveryPairStaying) {
     auto& zone = make<SphereCollider>("zone", {0, 0, 0});
