@@ -95,6 +95,8 @@ std::string CommandLine::usage() {
            F::helpLine("--fps N", "frames per second, 1 to 1000 (default 60)") +
            F::helpLine("--scene N", "the start scene (default the menu, 0)") +
            F::helpLine("--ads fill|nofill|fail", "what the simulated ads service answers (default fill)") +
+           "\nin every mode, exit 3: the preference store could not be read, so nothing ran and it is left\n"
+           "untouched; exit 4: the session ended with changes to the store that could not be saved\n" +
            "\nscenario commands, one a line; # starts a comment; texts in double quotes:\n" +
            ScenarioInterpreter::commandList();
 }

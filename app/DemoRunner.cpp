@@ -14,15 +14,16 @@ DemoRunner::DemoRunner(AppOptions options, DemoScript script, std::ostream& out,
 
 int DemoRunner::run() {
     if (!options_.startScene) options_.startScene = script_.startScene;
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::start(options_, error);
+    GameSession::StartFailure failure;
+    std::unique_ptr<GameSession> session = GameSession::start(options_, failure);
     if (!session) {
-        err_ << "opentown: " << error << '\n';
-        return CommandResult::scriptError("").exitCode();
+        err_ << "opentown: " << failure.message << '\n';
+        return failure.exitCode;
     }
     ScenarioInterpreter interpreter(*session, out_);
-    LogFeed feed;
+    LogFeed feed(session->logStart());
     out_ << script_.title << '\n';
+    feed.printNew(out_);
     int worst = 0;
     for (const std::string& command : script_.commands) {
         out_ << "\n> " << command << '\n';
@@ -37,6 +38,10 @@ int DemoRunner::run() {
     if (!session->quitting()) session->quit();
     feed.printNew(out_);
     out_ << std::flush;
+    if (const auto unsaved = session->unsavedChanges()) {
+        err_ << "opentown: " << *unsaved << '\n';
+        return GameSession::kUnsavedExit;
+    }
     return worst;
 }
 

@@ -1,30 +1,20 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
-#include <system_error>
 
+#include "app/CommandResult.h"
 #include "app/demo/BuiltinDemoScene.h"
 #include "engine/Asset.h"
 #include "engine/Assets.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/RaiseCounter.h"
 #include "engine/SceneManager.h"
 #include "platform/ads/AdsService.h"
 #include "scenes/SceneCatalog.h"
 
 namespace ot {
-
-namespace {
-
-// The store's file lives in the data folder; a folder that cannot be made leaves the store to report it.
-void prepareDataFolder(const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Log::error("Cannot create the data folder " + dir.string() + ": " + ec.message());
-}
-
-}  // namespace
 
 std::optional<int> GameSession::chooseStartScene(const std::vector<int>& registered,
                                                  std::optional<int> requested) {
@@ -38,8 +28,20 @@ std::optional<int> GameSession::chooseStartScene(const std::vector<int>& registe
 }
 
 std::unique_ptr<GameSession> GameSession::start(const AppOptions& options, std::string& error) {
-    prepareDataFolder(options.dataDir);
+    StartFailure failure;
+    std::unique_ptr<GameSession> session = start(options, failure);
+    if (!session) error = failure.message;
+    return session;
+}
+
+std::unique_ptr<GameSession> GameSession::start(const AppOptions& options, StartFailure& failure) {
+    const std::size_t logStart = Log::size();
+    // The store makes the data folder and says when it cannot.
     auto engine = std::make_unique<Engine>(EngineConfig{options.seed, options.prefsFile()});
+    if (const std::string& refusal = engine->prefs().refusal(); !refusal.empty()) {
+        failure = {refusal, kStoreRefusedExit};
+        return nullptr;
+    }
     // The simulated ads service answers as --ads says, from before the first frame.
     AdsService::of(*engine).useProfile(
         parseAdsProfile(AppOptions::adsSettingName(options.ads)).value_or(AdsProfile::Fill));
@@ -49,14 +51,16 @@ std::unique_ptr<GameSession> GameSession::start(const AppOptions& options, std::
     const std::vector<int> registered = engine->scenes().buildIndices();
     const std::optional<int> scene = chooseStartScene(registered, options.startScene);
     if (!scene) {
-        error = "no scene with build index " + std::to_string(options.startScene.value_or(0));
+        failure = {"no scene with build index " + std::to_string(options.startScene.value_or(0)),
+                   CommandResult::scriptError("").exitCode()};
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession(options, std::move(engine), *scene));
+    return std::unique_ptr<GameSession>(new GameSession(options, std::move(engine), *scene, logStart));
 }
 
-GameSession::GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene)
-    : options_(options), engine_(std::move(engine)), startScene_(startScene), logStart_(Log::size()) {
+GameSession::GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene,
+                         std::size_t logStart)
+    : options_(options), engine_(std::move(engine)), startScene_(startScene), logStart_(logStart) {
     recordRaiseBaseline();
 }
 
@@ -106,6 +110,12 @@ void GameSession::advance(double seconds) {
 
 void GameSession::quit() {
     engine_->quit();
+}
+
+std::optional<std::string> GameSession::unsavedChanges() const {
+    const PreferenceStore& prefs = engine_->prefs();
+    if (!engine_->quitting() || !prefs.dirty()) return std::nullopt;
+    return "changes to the preferences could not be saved to '" + prefs.file().string() + "' and are lost";
 }
 
 std::optional<int> GameSession::raisesSinceStart(const std::string& channel) const {

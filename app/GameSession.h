@@ -18,7 +18,20 @@ namespace ot {
 // event raises) counts from the session's creation.
 class GameSession {
 public:
-    // Null with `error` set when the start scene cannot be had.
+    // Exit statuses of the program beyond a scenario's 1 (an expectation failed) and 2 (a script error).
+    // The preference store's file could not be read, so nothing ran and the file was left untouched:
+    static constexpr int kStoreRefusedExit = 3;
+    // The session ended with changes to the preference store that could not be saved:
+    static constexpr int kUnsavedExit = 4;
+
+    struct StartFailure {
+        std::string message;
+        int exitCode = 2;
+    };
+
+    // Null with `failure` set when the start scene cannot be had or the store refused its file.
+    static std::unique_ptr<GameSession> start(const AppOptions& options, StartFailure& failure);
+    // The same, for callers that only want the message.
     static std::unique_ptr<GameSession> start(const AppOptions& options, std::string& error);
 
     // The start scene: the one asked for if registered (nothing if not), else the lowest registered.
@@ -46,12 +59,17 @@ public:
     void quit();
     bool quitting() const { return engine_->quitting(); }
 
+    // The session's log begins before the engine is made, so it holds what the store said on opening.
     std::size_t logStart() const { return logStart_; }
+    // Once the session has quit: the one line saying that changes to the store could not be saved, or
+    // nothing when everything is on disk.
+    std::optional<std::string> unsavedChanges() const;
     // Raises of an event channel since the session began; empty when no such channel exists.
     std::optional<int> raisesSinceStart(const std::string& channel) const;
 
 private:
-    GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene);
+    GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene,
+                std::size_t logStart);
     void recordRaiseBaseline();
 
     AppOptions options_;

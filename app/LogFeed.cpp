@@ -9,6 +9,8 @@ namespace ot {
 
 LogFeed::LogFeed() : cursor_(Log::size()) {}
 
+LogFeed::LogFeed(std::size_t from) : cursor_(from) {}
+
 void LogFeed::printNew(std::ostream& out) {
     const std::vector<LogLine> lines = Log::linesSince(cursor_);
     cursor_ += lines.size();

@@ -11,6 +11,8 @@ public:
     static constexpr std::size_t kMaxLinesShown = 20;
 
     LogFeed();
+    // Starts at log line `from` (a session's start), so lines written before the feed was made show too.
+    explicit LogFeed(std::size_t from);
     // Writes each new line as "log: ...", "warning: ..." or "error: ..."; a flood shows only its end.
     void printNew(std::ostream& out);
 

@@ -8,11 +8,17 @@
 namespace ot {
 
 PlaySession::PlaySession(GameSession& session, std::istream& in, std::ostream& out, bool prompt)
-    : session_(session), in_(in), out_(out), prompt_(prompt), interpreter_(session, out) {}
+    : session_(session),
+      in_(in),
+      out_(out),
+      prompt_(prompt),
+      interpreter_(session, out),
+      feed_(session.logStart()) {}
 
 int PlaySession::run() {
     out_ << "Open Town: one scenario command a line; help lists them; quit or the end of input ends the "
             "session.\n";
+    feed_.printNew(out_);
     printScreen();
     std::string line;
     while (!session_.quitting()) {

@@ -18,13 +18,18 @@ const int kUsageError = CommandResult::scriptError("").exitCode();
 
 int play(const AppOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
          bool interactive) {
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::start(options, error);
+    GameSession::StartFailure failure;
+    std::unique_ptr<GameSession> session = GameSession::start(options, failure);
     if (!session) {
-        err << "opentown: " << error << '\n';
-        return kUsageError;
+        err << "opentown: " << failure.message << '\n';
+        return failure.exitCode;
     }
-    return PlaySession(*session, in, out, interactive).run();
+    const int status = PlaySession(*session, in, out, interactive).run();
+    if (const auto unsaved = session->unsavedChanges()) {
+        err << "opentown: " << *unsaved << '\n';
+        return GameSession::kUnsavedExit;
+    }
+    return status;
 }
 
 }  // namespace

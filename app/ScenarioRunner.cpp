@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioInterpreter.h"
 #include "app/ScreenPrinter.h"
+#include "engine/Log.h"
 
 namespace ot {
 
@@ -74,11 +75,18 @@ int ScenarioRunner::runText(const std::string& name, std::string_view text) {
         err_ << name << ": script error: the scenario holds no command\n";
         return CommandResult::scriptError("").exitCode();
     }
-    std::string error;
-    std::unique_ptr<GameSession> session = GameSession::start(options_, error);
+    GameSession::StartFailure failure;
+    std::unique_ptr<GameSession> session = GameSession::start(options_, failure);
     if (!session) {
-        err_ << name << ": script error: " << error << '\n';
-        return CommandResult::scriptError("").exitCode();
+        const bool scriptError = failure.exitCode == CommandResult::scriptError("").exitCode();
+        err_ << name << (scriptError ? ": script error: " : ": ") << failure.message << '\n';
+        return failure.exitCode;
+    }
+    // What went wrong while the store opened is shown, as a session would show it; `expect log` sees it
+    // too.
+    for (const LogLine& line : Log::linesSince(session->logStart())) {
+        if (line.level != LogLevel::Info)
+            err_ << name << ": " << Log::levelName(line.level) << ": " << line.text << '\n';
     }
     ScenarioInterpreter interpreter(*session, out_);
     int commands = 0;
@@ -92,6 +100,10 @@ int ScenarioRunner::runText(const std::string& name, std::string_view text) {
         }
     }
     if (!session->quitting()) session->quit();
+    if (const auto unsaved = session->unsavedChanges()) {
+        err_ << name << ": " << *unsaved << '\n' << std::flush;
+        return GameSession::kUnsavedExit;
+    }
     out_ << "ok " << name << " (" << commands << " commands)\n" << std::flush;
     return 0;
 }

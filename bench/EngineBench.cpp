@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "engine/WiredEvent.h"
@@ -22,6 +24,17 @@ protected:
 };
 void Counter::registerMethods(ot::ClassInfo& cls) { cls.method("hit", &Counter::hit); }
 
+// A component with no per-frame step: scenery, wiring targets, data holders.
+class Quiet : public ot::Component {
+    OT_CLASS(Quiet, ot::Component)
+
+public:
+    long enables = 0;
+
+protected:
+    void onEnable() override { ++enables; }
+};
+
 void BM_FrameWith1000Components(benchmark::State& state) {
     ot::Engine engine;
     for (int i = 0; i < 1000; ++i) engine.createObject("c" + std::to_string(i)).addComponent<Counter>();
@@ -30,6 +43,15 @@ void BM_FrameWith1000Components(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_FrameWith1000Components);
+
+// What a frame costs the many components that have no per-frame step: ideally nothing.
+void BM_FrameWith1000ComponentsWithoutFrameStep(benchmark::State& state) {
+    ot::Engine engine;
+    for (int i = 0; i < 1000; ++i) engine.createObject("q" + std::to_string(i)).addComponent<Quiet>();
+    engine.step(1.0 / 60);
+    for (auto _ : state) engine.step(1.0 / 60);
+}
+BENCHMARK(BM_FrameWith1000ComponentsWithoutFrameStep);
 
 // One call scheduled and fired per iteration while 10,000 others wait.
 void BM_ScheduleAndFireWith10000Pending(benchmark::State& state) {

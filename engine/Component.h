@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/StepProbe.h"
 
 namespace ot {
 
@@ -34,6 +35,8 @@ public:
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Whether this component's class has the step: the engine visits it there only then.
+    bool hasStep(ComponentStep step) const { return (steps_ & static_cast<std::uint8_t>(step)) != 0; }
     // Components of the whole world numbered in the order they were added.
     std::uint64_t creationOrder() const { return creationSeq_; }
     bool marked() const;
@@ -77,15 +80,18 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class StartQueue;
 
     GameObject* gameObject_ = nullptr;
     std::uint64_t creationSeq_ = 0;
+    std::uint8_t steps_ = kAllComponentSteps;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;
     bool marked_ = false;
     bool destroyStepsRun_ = false;
+    bool queuedForStart_ = false;
 };
 
 }  // namespace ot

@@ -40,12 +40,10 @@ void guarded(const Component& component, const char* step, F&& body) {
     }
 }
 
-// Visits `object` and every descendant, parents first.
-template <class F>
-void forEachInSubtree(GameObject& object, F&& visit) {
-    visit(object);
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) forEachInSubtree(child->gameObject(), visit);
+// Appends `object` and every descendant, parents first.
+void collectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&object);
+    for (Transform* child : object.transform().children()) collectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
@@ -160,22 +158,22 @@ void Engine::completePendingLoad() {
 }
 
 void Engine::runStarts() {
-    // Components created by a first-frame step start in the same pass.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->awoken_ || c->marked_ || !c->enabled_) continue;
-        if (!c->gameObject().activeInHierarchy()) continue;
-        c->started_ = true;
-        guarded(*c, "start", [c] { c->start(); });
-    }
+    // Components created by a first-frame step start in the same pass. One that is waiting but not
+    // ready leaves the queue; its next enable step queues it again.
+    startQueue_.pass([](Component& c) {
+        if (c.started_ || !c.awoken_ || c.marked_ || !c.enabled_ || !c.gameObject().activeInHierarchy()) return;
+        c.started_ = true;
+        if (c.hasStep(ComponentStep::Start)) guarded(c, "start", [&c] { c.start(); });
+    });
 }
 
 void Engine::runUpdates(bool late) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || c->marked_ || !c->enabled_) continue;
-        if (!c->gameObject().activeInHierarchy()) continue;
+    // Components added during the pass wait for the next frame.
+    const std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->started_ || c->marked_ || !c->enabled_ || !c->gameObject().activeInHierarchy()) continue;
         if (late) {
             guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
         } else {
@@ -269,14 +267,21 @@ GameObject& Engine::buildCopy(const Template& tpl) {
 void Engine::componentAttached(Component& component) {
     component.creationSeq_ = nextComponentSeq_++;
     components_.push_back(&component);
+    if (component.hasStep(ComponentStep::Update)) updaters_.push_back(&component);
+    if (component.hasStep(ComponentStep::LateUpdate)) lateUpdaters_.push_back(&component);
     GameObject& obj = component.gameObject();
     if (obj.pendingBuild_ || obj.marked_ || !obj.activeInHierarchy()) return;
     component.awoken_ = true;
     guarded(component, "awake", [&component] { component.awake(); });
     if (component.enabled_ && !component.marked_ && obj.activeInHierarchy() && !component.enableDelivered_) {
-        component.enableDelivered_ = true;
-        guarded(component, "onEnable", [&component] { component.onEnable(); });
+        deliverEnable(component);
     }
+}
+
+void Engine::deliverEnable(Component& c) {
+    c.enableDelivered_ = true;
+    if (!c.started_) startQueue_.add(c);
+    guarded(c, "onEnable", [&c] { c.onEnable(); });
 }
 
 void Engine::awakeAndEnable(GameObject& obj) {
@@ -291,28 +296,36 @@ void Engine::awakeAndEnable(GameObject& obj) {
             guarded(*c, "awake", [c] { c->awake(); });
         }
         if (obj.marked_ || !obj.activeInHierarchy()) return;
-        if (c->enabled_ && !c->enableDelivered_ && !c->marked_) {
-            c->enableDelivered_ = true;
-            guarded(*c, "onEnable", [c] { c->onEnable(); });
-        }
+        if (c->enabled_ && !c->enableDelivered_ && !c->marked_) deliverEnable(*c);
     }
 }
 
+std::size_t Engine::pushSubtree(GameObject& root) {
+    const std::size_t begin = walk_.size();
+    collectSubtree(root, walk_);
+    return begin;
+}
+
+void Engine::popSubtree(std::size_t begin) { walk_.resize(begin); }
+
+// The subtree is fixed before the first step runs: steps may move, add or destroy objects. Walks by
+// index, since a step's own walk stacks on top and may move the storage.
 void Engine::activateSubtree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    forEachInSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
-    for (const auto& ref : order) {
-        GameObject* obj = ref.get();
+    const std::size_t begin = pushSubtree(root);
+    const std::size_t end = walk_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        GameObject* obj = walk_[i].get();
         if (!obj || obj->marked_ || obj->pendingBuild_ || !obj->activeInHierarchy()) continue;
         awakeAndEnable(*obj);
     }
+    popSubtree(begin);
 }
 
 void Engine::deactivateSubtree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    forEachInSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
-    for (const auto& ref : order) {
-        GameObject* obj = ref.get();
+    const std::size_t begin = pushSubtree(root);
+    const std::size_t end = walk_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        GameObject* obj = walk_[i].get();
         if (!obj || obj->activeInHierarchy()) continue;
         for (std::size_t i = 0; i < obj->components_.size(); ++i) {
             // A disable step that activates the object again leaves the later components as they are.
@@ -325,6 +338,7 @@ void Engine::deactivateSubtree(GameObject& root) {
             }
         }
     }
+    popSubtree(begin);
 }
 
 void Engine::setComponentEnabled(Component& c, bool value) {
@@ -333,8 +347,7 @@ void Engine::setComponentEnabled(Component& c, bool value) {
     GameObject& obj = c.gameObject();
     if (!c.awoken_ || c.marked_ || obj.pendingBuild_ || !obj.activeInHierarchy()) return;
     if (value && !c.enableDelivered_) {
-        c.enableDelivered_ = true;
-        guarded(c, "onEnable", [&c] { c.onEnable(); });
+        deliverEnable(c);
     } else if (!value && c.enableDelivered_) {
         c.enableDelivered_ = false;
         guarded(c, "onDisable", [&c] { c.onDisable(); });
@@ -367,11 +380,21 @@ void Engine::markComponent(Component& c) {
 }
 
 void Engine::markObject(GameObject& root) {
-    forEachInSubtree(root, [&](GameObject& o) {
-        if (o.marked_) return;
-        o.marked_ = true;
-        for (auto& c : o.components_) markComponent(*c);
-    });
+    // Parents first, each object's children read once it is marked: ending a routine may run code
+    // that places new objects under it, and they go too. Nested walks stack above this one.
+    const std::size_t base = walk_.size();
+    walk_.emplace_back(&root);
+    while (walk_.size() > base) {
+        GameObject* o = walk_.back().get();
+        walk_.pop_back();
+        if (!o) continue;
+        if (!o->marked_) {
+            o->marked_ = true;
+            for (std::size_t k = 0; k < o->components_.size(); ++k) markComponent(*o->components_[k]);
+        }
+        const std::vector<Transform*>& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) walk_.emplace_back(&(*it)->gameObject());
+    }
     destroyPending_ = true;
 }
 
@@ -416,6 +439,10 @@ void Engine::flushDestroyed() {
         if (c && freedComponents.count(c)) c = nullptr;
     }
     std::erase(components_, nullptr);
+    const auto freedComponent = [&](const Component* c) { return freedComponents.count(c) > 0; };
+    std::erase_if(updaters_, freedComponent);
+    std::erase_if(lateUpdaters_, freedComponent);
+    startQueue_.removeIf(freedComponent);
     for (const auto& obj : objects_) {
         if (freed.count(obj.get())) {
             Transform& t = obj->transform();

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/StartQueue.h"
 #include "engine/Template.h"
 
 namespace ot {
@@ -106,7 +107,10 @@ private:
     void activateSubtree(GameObject& object);
     void deactivateSubtree(GameObject& object);
     void awakeAndEnable(GameObject& object);
+    void deliverEnable(Component& component);
     void setComponentEnabled(Component& component, bool value);
+    std::size_t pushSubtree(GameObject& root);
+    void popSubtree(std::size_t begin);
     void markObject(GameObject& object);
     void markComponent(Component& component);
     void completePendingLoad();
@@ -146,6 +150,13 @@ private:
     FramePhase phase_ = FramePhase::Idle;
     bool quit_ = false;
     bool quitRequested_ = false;
+
+    // Frame dispatch: only the components whose class has the step, in creation order.
+    StartQueue startQueue_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    // Subtrees being walked, parents first; nested walks stack on top (kept so walks allocate nothing).
+    std::vector<Ref<GameObject>> walk_;
 };
 
 template <class T>

@@ -11,23 +11,27 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
-    }
-    return true;
-}
-
 void GameObject::setActive(bool value) {
     if (activeSelf_ == value) return;
-    const bool was = activeInHierarchy();
+    const bool was = activeInHierarchy_;
     activeSelf_ = value;
     onHierarchyActiveMaybeChanged(was);
 }
 
+void GameObject::refreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    // Unchanged here means unchanged below: each descendant agrees with its parent already.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children()) child->gameObject().refreshActiveInHierarchy();
+}
+
 void GameObject::onHierarchyActiveMaybeChanged(bool wasActiveInHierarchy) {
+    // Before any step runs, so every step sees the whole subtree as it now is.
+    refreshActiveInHierarchy();
     if (marked_) return;
-    const bool now = activeInHierarchy();
+    const bool now = activeInHierarchy_;
     if (now == wasActiveInHierarchy) return;
     if (now) {
         engine_.activateSubtree(*this);
@@ -42,9 +46,10 @@ bool GameObject::persistent() const {
     return root->persistent_;
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component) {
+Component& GameObject::attach(std::unique_ptr<Component> component, std::uint8_t steps) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.steps_ = steps;
     components_.push_back(std::move(component));
     engine_.componentAttached(c);
     return c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Object.h"
+#include "engine/StepProbe.h"
 #include "engine/Transform.h"
 
 namespace ot {
@@ -33,7 +35,8 @@ public:
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept current as switches and parents change.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool value);
 
     Transform& transform() { return transform_; }
@@ -63,13 +66,15 @@ public:
 
 private:
     friend class Engine;
-    Component& attach(std::unique_ptr<Component> component);
+    Component& attach(std::unique_ptr<Component> component, std::uint8_t steps);
+    void refreshActiveInHierarchy();
 
     Engine& engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool marked_ = false;
     bool pendingBuild_ = false;
     bool persistent_ = false;
@@ -83,7 +88,7 @@ template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), componentStepsOf<T>());
     return ref;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/StoreOpener.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,10 +27,12 @@ public:
 
     // Lives in memory only and never touches a file; save() just marks it clean.
     PreferenceStore();
-    // Loads what `file` holds. A missing file starts empty (and is only created by the first save that
-    // has something to write); a file that is unreadable or not one of ours is moved aside, never
-    // overwritten or deleted.
-    explicit PreferenceStore(std::filesystem::path file);
+    // Loads what `file` holds, as StoreOpener decides: a missing file starts empty (and is only created
+    // by the first save that has something to write); a damaged file, or one not ours, is moved aside
+    // and the store starts from what could still be read of it, to be written to a new file; a file that
+    // cannot be read at all is refused and never written.
+    explicit PreferenceStore(std::filesystem::path file,
+                             std::chrono::milliseconds lockWait = StoreOpener::kLockWait);
     // Unsaved changes are dropped: saving is always the owner's explicit decision.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -56,32 +61,33 @@ public:
     std::size_t saveCount() const { return saveCount_; }
     // Empty for a memory-only store.
     const std::filesystem::path& file() const { return file_; }
+    // Why the file was refused at start-up (the line already logged), else empty. A refused store keeps
+    // its changes in memory only: every save fails without touching the file.
+    const std::string& refusal() const { return refusal_; }
 
     // Sorted by key, for printing the store.
     std::vector<std::pair<std::string, Kind>> keys() const;
 
 private:
     using Entry = std::variant<int, float, std::string>;
-    enum class FileState { Ours, Blank, Foreign, Unreadable, Unavailable };
+    using FileState = StoreOpener::FileState;
 
     template <typename T>
     const T* find(const std::string& key) const;
     void write(const std::string& key, Entry entry);
     void updatePending(const std::string& key);
 
-    void load();
+    void load(std::chrono::milliseconds lockWait);
     FileState connect(bool create, std::string& why);
-    FileState identify(std::string& why);
-    bool readRows(std::string& why, int& code);
     bool prepareForWriting(std::string& why);
     bool writePending(std::string& why);
     void disconnect();
-    void quarantine(const std::string& reason);
 
     static int onCommit(void* self);
 
     std::filesystem::path file_;
     bool persistent_ = false;
+    std::string refusal_;
 
     // What the owner sees.
     std::unordered_map<std::string, Entry> values_;

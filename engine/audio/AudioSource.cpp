@@ -45,7 +45,11 @@ void AudioSource::setPitch(float value) {
     }
     // The time played so far counts at the old pitch.
     rebase();
-    pitch_ = NumberGuard::clamp(value, -kMaxPitch, kMaxPitch, pitch_, "AudioSource pitch on " + name());
+    // The line's text is only made for a cut, so a pitch set every frame allocates nothing.
+    if (std::fabs(value) > kMaxPitch) {
+        value = NumberGuard::clamp(value, -kMaxPitch, kMaxPitch, pitch_, "AudioSource pitch on " + name());
+    }
+    pitch_ = value;
 }
 
 std::int64_t AudioSource::positionOf(const Voice& voice) const {

@@ -14,14 +14,16 @@ void keep(Ref<T>& ref, T* target) {
     if (ref.get() != target) ref = Ref<T>(target);
 }
 
-// Sends to the components the object had when the delivery began; false once `other` is gone.
+// Sends to the components the object had when the delivery began whose class hears trigger or
+// collision notifications; false once `other` is gone.
 template <class Send>
 bool sendToObject(const GameObject& object, std::size_t count, const Ref<Collider>& other, Send&& send) {
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
+        Component* receiver = object.components()[i].get();
+        if (!receiver || !receiver->hasStep(ComponentStep::Physics)) continue;
         Collider* o = other.get();
         if (!o) return false;
-        Component* receiver = object.components()[i].get();
-        if (receiver && receiver->isActiveAndEnabled()) send(*receiver, *o);
+        if (receiver->isActiveAndEnabled()) send(*receiver, *o);
     }
     return true;
 }

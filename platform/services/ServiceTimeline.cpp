@@ -14,9 +14,17 @@ struct ServiceTimeline::Core {
     std::multimap<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> answers;
     std::uint64_t nextSeq = 1;
     bool pumpPosted = false;
+    // Made once, so the pump posted every frame while answers wait makes no closure.
+    MainThreadQueue::SharedCallback pumpCall;
+    // The answers of one pump, kept with their capacity from pump to pump.
+    std::vector<std::function<void()>> spareDue;
 };
 
-ServiceTimeline::ServiceTimeline(Engine& engine) : core_(std::make_shared<Core>()) { core_->engine = &engine; }
+ServiceTimeline::ServiceTimeline(Engine& engine) : core_(std::make_shared<Core>()) {
+    core_->engine = &engine;
+    std::weak_ptr<Core> weak = core_;
+    core_->pumpCall = std::make_shared<const std::function<void()>>([weak] { pump(weak); });
+}
 
 ServiceTimeline::~ServiceTimeline() = default;
 
@@ -31,8 +39,7 @@ std::size_t ServiceTimeline::pending() const { return core_->answers.size(); }
 void ServiceTimeline::postPump(const std::shared_ptr<Core>& core) {
     if (core->pumpPosted) return;
     core->pumpPosted = true;
-    std::weak_ptr<Core> weak = core;
-    core->engine->mainThread().post([weak] { pump(weak); });
+    core->engine->mainThread().post(core->pumpCall);
 }
 
 // Runs what is due as of this frame; answers asked for while these run wait for a later frame.
@@ -41,7 +48,7 @@ void ServiceTimeline::pump(const std::weak_ptr<Core>& weak) {
     if (!core) return;
     core->pumpPosted = false;
     const std::int64_t now = core->engine->clock().realMicros();
-    std::vector<std::function<void()>> due;
+    std::vector<std::function<void()>> due = std::move(core->spareDue);
     while (!core->answers.empty() && core->answers.begin()->first.first <= now) {
         due.push_back(std::move(core->answers.begin()->second));
         core->answers.erase(core->answers.begin());
@@ -50,6 +57,8 @@ void ServiceTimeline::pump(const std::weak_ptr<Core>& weak) {
     for (auto& answer : due) {
         if (answer) answer();
     }
+    due.clear();
+    core->spareDue = std::move(due);
 }
 
 }  // namespace ot

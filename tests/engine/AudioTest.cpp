@@ -159,6 +159,25 @@ TEST_F(AudioTest, PitchScalesPlayingTimeAndAChangeCountsFromWhenItIsMade) {
     EXPECT_TRUE(Log::contains("pitch is not a finite number"));
 }
 
+TEST_F(AudioTest, PitchBeyondItsLimitIsCutWithOneLineAndOneInsideItWritesNone) {
+    struct Case {
+        float asked;
+        float kept;
+        std::size_t lines;
+    };
+    const Case cases[] = {{10.0f, AudioSource::kMaxPitch, 1},
+                          {-10.0f, -AudioSource::kMaxPitch, 1},
+                          {AudioSource::kMaxPitch, AudioSource::kMaxPitch, 0},
+                          {-1.5f, -1.5f, 0}};
+    for (const Case& c : cases) {
+        AudioSource& s = source("music");
+        const std::size_t before = Log::count("pitch on");
+        s.setPitch(c.asked);
+        EXPECT_FLOAT_EQ(s.pitch(), c.kept) << c.asked;
+        EXPECT_EQ(Log::count("pitch on"), before + c.lines) << c.asked;
+    }
+}
+
 TEST_F(AudioTest, PauseHoldsThePositionUntilUnpaused) {
     AudioSource& s = source("bark");
     s.play();

@@ -542,14 +542,6 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
              makeOurFile(f);
              runSql(f, "PRAGMA journal_mode=DELETE; DROP TABLE prefs; CREATE TABLE prefs(key TEXT, value);");
          }},
-        {"our file with a page of noise",
-         [](const fs::path& f) {
-             makeOurFile(f);
-             std::string bytes = readBytes(f);
-             ASSERT_GT(bytes.size(), 3 * 4096u);
-             bytes.replace(bytes.size() - 4096, 4096, noise(4096));
-             writeBytes(f, bytes);
-         }},
         {"our file cut short",
          [](const fs::path& f) {
              makeOurFile(f);
