@@ -8,28 +8,28 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
-#include "engine/ToastView.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/modal/ToastModalWindow.h"
 
 namespace ot {
 
 namespace {
 
-const ToastView* toastOnScreen(const Engine& engine) {
+const ToastModalWindow* toastOnScreen(const Engine& engine) {
     const auto& components = engine.componentsInOrder();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         const Component* c = *it;
         if (!c || c->marked() || !c->gameObject().activeInHierarchy()) continue;
-        if (const auto* toast = dynamic_cast<const ToastView*>(c)) return toast;
+        if (const auto* toast = dynamic_cast<const ToastModalWindow*>(c)) return toast;
     }
     return nullptr;
 }
 
-std::string describeToast(const ToastView& toast) {
-    return "toast " + TextFormat::quoted(toast.toastHeader()) + " " + TextFormat::quoted(toast.toastBody());
+std::string describeToast(const ToastModalWindow& toast) {
+    return "toast " + TextFormat::quoted(toast.Header()) + " " + TextFormat::quoted(toast.Body());
 }
 
 CommandResult seen(const std::string& what) {
@@ -135,15 +135,15 @@ CommandResult ExpectationChecker::pref(Args args) {
 }
 
 CommandResult ExpectationChecker::toast(Args args) {
-    const ToastView* toast = toastOnScreen(session_.engine());
+    const ToastModalWindow* toast = toastOnScreen(session_.engine());
     if (!toast) return seen("no toast");
-    if (toast->toastHeader() == args[0].text && toast->toastBody() == args[1].text)
+    if (toast->Header() == args[0].text && toast->Body() == args[1].text)
         return CommandResult::ok();
     return seen(describeToast(*toast));
 }
 
 CommandResult ExpectationChecker::noToast(Args) {
-    const ToastView* toast = toastOnScreen(session_.engine());
+    const ToastModalWindow* toast = toastOnScreen(session_.engine());
     return toast ? seen(describeToast(*toast)) : CommandResult::ok();
 }
 

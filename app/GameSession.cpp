@@ -9,8 +9,8 @@
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "engine/RaiseCounter.h"
 #include "engine/SceneManager.h"
+#include "game/events/GameEvent.h"
 #include "platform/ads/AdsService.h"
 #include "scenes/SceneCatalog.h"
 
@@ -68,8 +68,8 @@ GameSession::~GameSession() = default;
 
 void GameSession::recordRaiseBaseline() {
     for (Asset* asset : engine_->assets().all()) {
-        if (auto* counter = dynamic_cast<RaiseCounter*>(asset))
-            raiseBaseline_[asset->name()] = counter->timesRaised();
+        if (auto* channel = dynamic_cast<GameEvent*>(asset))
+            raiseBaseline_[asset->name()] = channel->timesRaised();
     }
 }
 
@@ -121,10 +121,10 @@ std::optional<std::string> GameSession::unsavedChanges() const {
 std::optional<int> GameSession::raisesSinceStart(const std::string& channel) const {
     for (Asset* asset : engine_->assets().all()) {
         if (asset->name() != channel) continue;
-        auto* counter = dynamic_cast<RaiseCounter*>(asset);
-        if (!counter) return std::nullopt;
+        auto* event = dynamic_cast<GameEvent*>(asset);
+        if (!event) return std::nullopt;
         auto base = raiseBaseline_.find(channel);
-        return counter->timesRaised() - (base == raiseBaseline_.end() ? 0 : base->second);
+        return event->timesRaised() - (base == raiseBaseline_.end() ? 0 : base->second);
     }
     return std::nullopt;
 }

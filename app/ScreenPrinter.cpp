@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/Inspectable.h"
 #include "engine/SceneManager.h"
-#include "engine/ToastView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/modal/ToastModalWindow.h"
 
 namespace ot {
 
@@ -120,9 +120,9 @@ std::vector<std::string> ScreenPrinter::toastLines(const Engine& engine) const {
     std::vector<std::string> lines;
     for (const Component* c : engine.componentsInOrder()) {
         if (!c || c->marked() || !c->gameObject().activeInHierarchy()) continue;
-        if (const auto* toast = dynamic_cast<const ToastView*>(c)) {
-            lines.push_back("toast " + TextFormat::quoted(toast->toastHeader()) + " " +
-                            TextFormat::quoted(toast->toastBody()) + " (" +
+        if (const auto* toast = dynamic_cast<const ToastModalWindow*>(c)) {
+            lines.push_back("toast " + TextFormat::quoted(toast->Header()) + " " +
+                            TextFormat::quoted(toast->Body()) + " (" +
                             TextFormat::number(toast->toastSecondsLeft()) + "s left)");
         }
     }

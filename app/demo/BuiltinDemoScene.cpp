@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/demo/DemoBoard.h"
-#include "app/demo/DemoChannel.h"
-#include "app/demo/DemoToast.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widgets.h"
+#include "game/events/GameEvent.h"
 
 namespace ot {
 
@@ -58,15 +57,6 @@ void buildSettings(Engine& engine, GameObject& canvas, DemoBoard& board) {
     board.greetingText = &Widgets::label(engine, "Greeting", canvas, greeting);
 }
 
-void buildToast(Engine& engine, GameObject& canvas, DemoBoard& board) {
-    GameObject& object = engine.createObject("DemoToast", &canvas);
-    DemoToast& toast = object.addComponent<DemoToast>();
-    toast.headerText = &Widgets::label(engine, "Header", object);
-    toast.bodyText = &Widgets::label(engine, "Body", object);
-    object.setActive(false);
-    board.toast = &toast;
-}
-
 void buildInfoPanel(Engine& engine, GameObject& canvas, DemoBoard& board) {
     GameObject& panel = engine.createObject("InfoPanel", &canvas);
     Widgets::label(engine, "InfoText", panel, "Press back to close");
@@ -89,7 +79,7 @@ void BuiltinDemoScene::registerIn(Engine& engine) {
 
 void BuiltinDemoScene::build(Engine& engine) {
     DemoBoard& board = engine.createObject("Board").addComponent<DemoBoard>();
-    board.pointAdded = &engine.assets().getOrCreate<DemoChannel>(kPointChannel);
+    board.pointAdded = &engine.assets().getOrCreate<GameEvent>(kPointChannel);
     GameObject& canvas = engine.createObject("Canvas");
     Widgets::label(engine, "Title", canvas, "Open Town built-in demo");
     board.scoreText = &Widgets::label(engine, "Score", canvas, "Points: 0");
@@ -100,7 +90,6 @@ void BuiltinDemoScene::build(Engine& engine) {
     buildChargeControls(engine, canvas, board);
     buildSettings(engine, canvas, board);
     buildInfoPanel(engine, canvas, board);
-    buildToast(engine, canvas, board);
     buildWorld(engine, board);
 }
 

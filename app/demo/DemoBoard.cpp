@@ -1,8 +1,6 @@
 #include "app/demo/DemoBoard.h"
 
 #include "app/TextFormat.h"
-#include "app/demo/DemoChannel.h"
-#include "app/demo/DemoToast.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEvent.h"
+#include "game/modal/ToastModalWindow.h"
 
 namespace ot {
 
@@ -75,7 +75,7 @@ void DemoBoard::addPoint() {
 void DemoBoard::addPoints(int count) {
     points_ = NumberGuard::add(points_, count, "Demo points");
     refresh();
-    if (pointAdded) pointAdded->raise();
+    if (pointAdded) pointAdded->Raise();
     Log::info("Points: " + std::to_string(points_));
 }
 
@@ -120,12 +120,14 @@ void DemoBoard::setPlayerName(std::string name) {
     Log::info("Player name set to " + name);
 }
 
+// The game's own toast window, from the game's window templates.
 void DemoBoard::showToast() {
+    ToastModalWindow* toast = ToastModalWindow::Create();
     if (!toast) {
         Log::warning("The demo board has no toast to show");
         return;
     }
-    toast->show("Demo", "Points: " + std::to_string(points_), kToastSeconds);
+    toast->SetHeader("Demo")->SetBody("Points: " + std::to_string(points_))->SetDelay(kToastSeconds)->Show();
 }
 
 void DemoBoard::markTarget(Ref<GameObject> target) {

@@ -7,11 +7,11 @@
 #include "engine/Inspectable.h"
 #include "engine/Ref.h"
 
+class GameEvent;
+
 namespace ot {
 
 class Button;
-class DemoChannel;
-class DemoToast;
 class Image;
 class InputField;
 class Text;
@@ -39,8 +39,7 @@ public:
     Ref<InputField> nameField;
     Ref<GameObject> infoPanel;
     Ref<GameObject> player;
-    Ref<DemoToast> toast;
-    Ref<DemoChannel> pointAdded;
+    Ref<::GameEvent> pointAdded;
 
     void addPoint();
     void addPoints(int count);

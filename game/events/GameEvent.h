@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "engine/Asset.h"
-#include "engine/RaiseCounter.h"
 #include "game/events/IGameEventListener.h"
 
 // A named game event without payload, shared by whoever raises it and whoever listens.
 // The listener list is run-time state only; it starts empty with the asset.
-class GameEvent : public ot::Asset, public ot::RaiseCounter {
+class GameEvent : public ot::Asset {
     OT_CLASS(GameEvent, ot::Asset)
 
 public:
@@ -32,7 +31,7 @@ public:
     // Null for a listener that has been freed while registered.
     IGameEventListener* listenerAt(std::size_t index) const;
 
-    int timesRaised() const override { return timesRaised_; }
+    int timesRaised() const { return timesRaised_; }
 
 private:
     struct Entry {

@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/ToastView.h"
 #include "engine/ui/Image.h"
 #include "game/modal/ModalWindow.h"
 
 // A window that closes itself `Delay` seconds of game time after it is shown.
-class ToastModalWindow : public ModalWindow<ToastModalWindow>, public ot::ToastView {
+class ToastModalWindow : public ModalWindow<ToastModalWindow> {
     OT_CLASS(ToastModalWindow, ModalWindow<ToastModalWindow>)
 
 public:
@@ -27,10 +26,8 @@ public:
     ToastModalWindow* Show() override;
     void CloseThis();
 
-    std::string toastHeader() const override { return Header(); }
-    std::string toastBody() const override { return Body(); }
     // Until the earliest close that Show scheduled; negative when the toast does not close by itself.
-    float toastSecondsLeft() const override;
+    float toastSecondsLeft() const;
 
 protected:
     void describeState(std::vector<std::string>& state) const override;

@@ -80,6 +80,13 @@ std::vector<std::shared_ptr<BannerView>> AdsService::visibleBanners() const {
     return out;
 }
 
+bool AdsService::anyBannerVisible() const {
+    for (const auto& weak : banners_) {
+        if (auto banner = weak.lock(); banner && banner->visible()) return true;
+    }
+    return false;
+}
+
 bool AdsService::takeScreen(const std::shared_ptr<FullScreenAd>& ad) {
     if (screen_ && screen_ != ad) return false;
     screen_ = ad;
@@ -108,7 +115,7 @@ AdsOverlay* AdsService::overlay(bool create) {
 
 void AdsService::refreshScreen() {
     const bool fullScreenOpen = screen_ && screen_->onScreen();
-    const bool anything = fullScreenOpen || !visibleBanners().empty();
+    const bool anything = fullScreenOpen || anyBannerVisible();
     if (AdsOverlay* view = overlay(anything)) view->showFullScreenControls(fullScreenOpen);
 }
 

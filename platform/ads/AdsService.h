@@ -66,6 +66,7 @@ public:
 
     // What the user sees, and what the user does with it.
     std::vector<std::shared_ptr<BannerView>> visibleBanners() const;
+    bool anyBannerVisible() const;
     std::shared_ptr<FullScreenAd> fullScreenAd() const { return screen_; }
     void tapClose();
     void tapClick();

@@ -9,9 +9,20 @@
 
 namespace ot {
 
+namespace {
+struct Answer {
+    std::int64_t due;
+    std::uint64_t seq;
+    std::function<void()> run;
+};
+// Heap order: the earliest due, then the earliest asked for, on top.
+bool later(const Answer& a, const Answer& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+}  // namespace
+
 struct ServiceTimeline::Core {
     Engine* engine = nullptr;
-    std::multimap<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> answers;
+    // A binary heap that keeps its capacity: waiting answers cost no allocation of their own.
+    std::vector<Answer> answers;
     std::uint64_t nextSeq = 1;
     bool pumpPosted = false;
     // Made once, so the pump posted every frame while answers wait makes no closure.
@@ -30,7 +41,8 @@ ServiceTimeline::~ServiceTimeline() = default;
 
 void ServiceTimeline::after(double realSeconds, std::function<void()> answer) {
     const std::int64_t due = core_->engine->clock().realMicros() + Clock::toMicros(std::max(0.0, realSeconds));
-    core_->answers.emplace(std::make_pair(due, core_->nextSeq++), std::move(answer));
+    core_->answers.push_back({due, core_->nextSeq++, std::move(answer)});
+    std::push_heap(core_->answers.begin(), core_->answers.end(), later);
     postPump(core_);
 }
 
@@ -49,9 +61,10 @@ void ServiceTimeline::pump(const std::weak_ptr<Core>& weak) {
     core->pumpPosted = false;
     const std::int64_t now = core->engine->clock().realMicros();
     std::vector<std::function<void()>> due = std::move(core->spareDue);
-    while (!core->answers.empty() && core->answers.begin()->first.first <= now) {
-        due.push_back(std::move(core->answers.begin()->second));
-        core->answers.erase(core->answers.begin());
+    while (!core->answers.empty() && core->answers.front().due <= now) {
+        std::pop_heap(core->answers.begin(), core->answers.end(), later);
+        due.push_back(std::move(core->answers.back().run));
+        core->answers.pop_back();
     }
     if (!core->answers.empty()) postPump(core);
     for (auto& answer : due) {

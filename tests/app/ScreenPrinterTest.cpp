@@ -70,7 +70,9 @@ TEST(ScreenPrinterTest, TheBuiltInSceneReadsAsAPlayerSeesIt) {
     const std::string screen = interpreter.screen();
     for (const char* line : {"toast \"Demo\" \"Points: 0\" (2.5s left)\n",
                              "  NameField: input \"\" (focused)\n", "  ChargeBar: image bar fill 0.5\n",
-                             "  DemoToast\n    Header: \"Demo\"\n    Body: \"Points: 0\"\n"}) {
+                             "ToastModalWindow: window ToastModalWindow \"Demo\" (shown, ignorable, closes "
+                             "in 2.5 s)\n",
+                             "    Header: \"Demo\"\n    Body: \"Points: 0\"\n"}) {
         EXPECT_NE(screen.find(line), std::string::npos) << line << "\nin\n" << screen;
     }
 }

@@ -107,17 +107,17 @@ TEST_F(GameControllerServicesTest, ASecondToastReplacesTheFirstAtOnceAndStaysEig
     GameController& hub = enterTown();
     hub.ShowToastMessage("first body", "First");
     ASSERT_TRUE(toast());
-    EXPECT_EQ(toast()->toastHeader(), "First");
+    EXPECT_EQ(toast()->Header(), "First");
     EXPECT_FLOAT_EQ(toast()->Delay(), 8.0f);
     EXPECT_TRUE(toast()->Ignorable());
     seconds(2.0);
     hub.ShowToastMessage("second body");
     EXPECT_EQ(liveToasts(), 1u);
-    EXPECT_EQ(toast()->toastHeader(), "Objective");
-    EXPECT_EQ(toast()->toastBody(), "second body");
+    EXPECT_EQ(toast()->Header(), "Objective");
+    EXPECT_EQ(toast()->Body(), "second body");
     seconds(7.9);
     ASSERT_TRUE(toast());
-    EXPECT_EQ(toast()->toastBody(), "second body");
+    EXPECT_EQ(toast()->Body(), "second body");
     seconds(0.2);
     EXPECT_FALSE(toast());
 }
@@ -130,7 +130,7 @@ TEST_F(GameControllerServicesTest, AToastAfterTheLastClosedItselfJustShows) {
     hub.ShowToastMessage("new", "New");
     EXPECT_FALSE(hub.t);  // nothing was found to delete
     ASSERT_TRUE(toast());
-    EXPECT_EQ(toast()->toastHeader(), "New");
+    EXPECT_EQ(toast()->Header(), "New");
 }
 
 TEST_F(GameControllerServicesTest, MyEventCallerRelaysItsEventsAndShowsTaskToasts) {
@@ -153,8 +153,8 @@ TEST_F(GameControllerServicesTest, MyEventCallerRelaysItsEventsAndShowsTaskToast
 
     caller.showToastMsg("Find the well");
     ASSERT_TRUE(toast());
-    EXPECT_EQ(toast()->toastHeader(), "Task");
-    EXPECT_EQ(toast()->toastBody(), "Find the well");
+    EXPECT_EQ(toast()->Header(), "Task");
+    EXPECT_EQ(toast()->Body(), "Find the well");
 
     caller.callThisEventAndDeleteObj();
     EXPECT_EQ(triggered, 1);
@@ -196,8 +196,8 @@ TEST_F(GameControllerServicesTest, ReviveForCashNeedsStrictlyMoreThanThePrice) {
         EXPECT_EQ(wallet().cash, c.cashAfter) << c.cash;
         EXPECT_EQ(engine.prefs().getInt("Cash"), c.cashAfter) << c.cash;
         ASSERT_TRUE(toast()) << c.cash;
-        EXPECT_EQ(toast()->toastHeader(), c.header) << c.cash;
-        EXPECT_EQ(toast()->toastBody(), c.body) << c.cash;
+        EXPECT_EQ(toast()->Header(), c.header) << c.cash;
+        EXPECT_EQ(toast()->Body(), c.body) << c.cash;
         EXPECT_EQ(!body(hub).isDead(), c.revived) << c.cash;
         EXPECT_EQ(hub.Player->transform().position().y, at.y + (c.revived ? 10.0f : 0.0f)) << c.cash;
         EXPECT_EQ(notifications(), soundsBefore + (c.revived ? 1 : 0)) << c.cash;

@@ -139,8 +139,8 @@ TEST_F(ModalWindowsExampleTest, ToastClosesByItselfAfterThreeSeconds) {
     tapScreenButton("ToastModalButton");
     Ref<ToastModalWindow> toast(live<ToastModalWindow>("ToastModalWindow"));
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->toastHeader(), "Hey!");
-    EXPECT_EQ(toast->toastBody(), "Hello there! This is a toast modal window.");
+    EXPECT_EQ(toast->Header(), "Hey!");
+    EXPECT_EQ(toast->Body(), "Hello there! This is a toast modal window.");
     seconds(2.95);
     EXPECT_TRUE(toast);
     seconds(0.1);

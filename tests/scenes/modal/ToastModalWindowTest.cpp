@@ -68,7 +68,7 @@ TEST_F(ToastModalWindowTest, TwoReplacementsInOneFrameLeaveOneToast) {
     frames(1);
     EXPECT_EQ(liveCount("ToastModalWindow"), 1u);
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->toastBody(), "B");
+    EXPECT_EQ(last->Body(), "B");
 }
 
 TEST_F(ToastModalWindowTest, CloseUsesTheDelayInForceWhenShown) {
@@ -125,10 +125,9 @@ TEST_F(ToastModalWindowTest, ShowsItsTextsAndTheTimeLeft) {
     EXPECT_EQ(toast->iconImage->sprite, "coin");
     toast->SetDelay(4.0f)->Show();
     seconds(1.5);
-    const ToastView& view = *toast;
-    EXPECT_EQ(view.toastHeader(), "Hey!");
-    EXPECT_EQ(view.toastBody(), "Hello");
-    EXPECT_NEAR(view.toastSecondsLeft(), 2.5f, 0.02f);
+    EXPECT_EQ(toast->Header(), "Hey!");
+    EXPECT_EQ(toast->Body(), "Hello");
+    EXPECT_NEAR(toast->toastSecondsLeft(), 2.5f, 0.02f);
     std::vector<std::string> lines;
     toast->describeScreen(lines);
     EXPECT_THAT(lines, ElementsAre("window ToastModalWindow \"Hey!\" (shown, ignorable, icon coin, closes in 2.5 s)"));
