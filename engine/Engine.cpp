@@ -136,11 +136,12 @@ void Engine::quit() {
         if (c && c->awoken_ && !c->marked_) guarded(*c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
     }
     teardownAll(false);
-    saveStoreIfChanged();
+    prefs_->saveAndStopWriter();
 }
 
+// The frame hands the changes over and goes on; the disk is the writer thread's to wait for.
 void Engine::saveStoreIfChanged() {
-    if (prefs_->dirty()) prefs_->save();
+    if (prefs_->dirty()) prefs_->saveInBackground();
 }
 
 void Engine::completePendingLoad() {

@@ -51,8 +51,9 @@ public:
     void step(double seconds);
     // One frame of a run at a fixed rate; see Clock::fixedRateDeltaMicros.
     void stepAtRate(int framesPerSecond);
-    // Quit steps of every component, then the teardown, then the store is saved. Asked during a
-    // frame, this happens at the end of that frame, so no step is torn down while it runs.
+    // Quit steps of every component, then the teardown, then the store is saved, waiting for the disk,
+    // and its writer thread stopped. Asked during a frame, this happens at the end of that frame, so no
+    // step is torn down while it runs.
     void quit();
     bool quitting() const { return quit_ || quitRequested_; }
     FramePhase phase() const { return phase_; }

@@ -93,6 +93,7 @@ PreferenceStore::PreferenceStore(fs::path file, std::chrono::milliseconds lockWa
 }
 
 PreferenceStore::~PreferenceStore() {
+    writer_.stop();
     disconnect();
 }
 
@@ -148,7 +149,7 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::dirty() const {
-    return !pending_.empty();
+    return !pending_.empty() || (persistent_ && writer_.failing());
 }
 
 std::vector<std::pair<std::string, PreferenceStore::Kind>> PreferenceStore::keys() const {
@@ -191,33 +192,72 @@ void PreferenceStore::updatePending(const std::string& key) {
     }
 }
 
-bool PreferenceStore::save() {
-    if (pending_.empty()) return true;
-    if (persistent_) {
-        std::string why;
-        if (!refusal_.empty()) why = "it was left untouched at start-up as it could not be read";
-        if (!refusal_.empty() || !prepareForWriting(why) || !writePending(why)) {
-            if (!saveFailing_) {
-                Log::error("Preferences could not be saved to " + quoted(file_) + " (" + why + "); " +
-                           std::to_string(pending_.size()) + " changes are kept for the next save");
-            }
-            saveFailing_ = true;
-            return false;
-        }
-        if (saveFailing_) Log::info("Preferences saved to " + quoted(file_) + " again");
-        saveFailing_ = false;
+std::size_t PreferenceStore::saveCount() {
+    writer_.wait();
+    return saveCount_;
+}
+
+void PreferenceStore::saveInBackground() {
+    if (!persistent_) {
+        takePending();
+    } else if (!pending_.empty() || writer_.failing()) {
+        // With nothing pending this retries a failed write: the engine does so every frame.
+        writer_.handOver(takePending());
     }
+    reportWrites();
+}
+
+bool PreferenceStore::save() {
+    saveInBackground();
+    const bool saved = writer_.wait();
+    reportWrites();
+    return saved;
+}
+
+bool PreferenceStore::saveAndStopWriter() {
+    saveInBackground();
+    const bool saved = writer_.stop();
+    reportWrites();
+    return saved;
+}
+
+StoreWriter::Rows PreferenceStore::takePending() {
+    StoreWriter::Rows rows;
+    rows.reserve(pending_.size());
     for (const std::string& key : pending_) {
         unreadableInFile_.erase(key);
         const auto it = values_.find(key);
         if (it == values_.end()) {
             saved_.erase(key);
+            rows.emplace(key, std::nullopt);
         } else {
             saved_.insert_or_assign(key, it->second);
+            rows.emplace(key, it->second);
         }
     }
     pending_.clear();
-    return true;
+    return rows;
+}
+
+// The engine retries a failed write every frame: the writer reports only the first failure of a run
+// of them, and the recovery.
+void PreferenceStore::reportWrites() {
+    for (const StoreWriter::Event& event : writer_.takeEvents()) {
+        if (event.failed) {
+            Log::error("Preferences could not be saved to " + quoted(file_) + " (" + event.why + "); " +
+                       std::to_string(event.rowsKept) + " changes are kept for the next save");
+        } else {
+            Log::info("Preferences saved to " + quoted(file_) + " again");
+        }
+    }
+}
+
+bool PreferenceStore::commitRows(const StoreWriter::Rows& rows, std::string& why) {
+    if (!refusal_.empty()) {
+        why = "it was left untouched at start-up as it could not be read";
+        return false;
+    }
+    return prepareForWriting(why) && writeRows(rows, why);
 }
 
 void PreferenceStore::load(std::chrono::milliseconds lockWait) {
@@ -305,7 +345,7 @@ bool PreferenceStore::prepareForWriting(std::string& why) {
     return true;
 }
 
-bool PreferenceStore::writePending(std::string& why) {
+bool PreferenceStore::writeRows(const StoreWriter::Rows& rows, std::string& why) {
     const auto bindKey = [](sqlite3_stmt* stmt, const std::string& key) {
         return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
     };
@@ -333,12 +373,12 @@ bool PreferenceStore::writePending(std::string& why) {
     commitsThisSave_ = 0;
     saving_ = true;
     bool ok = exec(db_, "BEGIN IMMEDIATE", why);
-    for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
-        const auto value = values_.find(*key);
-        if (value == values_.end()) {
-            ok = run(remove_, bindKey(remove_, *key));
+    for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
+        const auto& [key, value] = *row;
+        if (!value) {
+            ok = run(remove_, bindKey(remove_, key));
         } else {
-            ok = run(upsert_, bindKey(upsert_, *key) && bindValue(value->second));
+            ok = run(upsert_, bindKey(upsert_, key) && bindValue(*value));
         }
     }
     ok = ok && exec(db_, "COMMIT", why);

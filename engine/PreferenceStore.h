@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/StoreOpener.h"
+#include "engine/StoreWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,9 +19,10 @@ struct sqlite3_stmt;
 namespace ot {
 
 // Typed settings that outlive the process. Reads and writes only touch memory, so they are cheap
-// enough for every frame; save() pushes everything that changed since the previous save to the file in
-// a single SQLite transaction, so whatever happens to the process the file holds one whole saved state.
-// Not thread-safe: the store has one owner, normally the main loop.
+// enough for every frame; a save hands everything that changed since the previous one to the store's
+// writer thread, which puts it in the file in a single SQLite transaction, so whatever happens to the
+// process the file holds one whole saved state. Not thread-safe: the store has one owner, normally the
+// main loop; only the file is written from elsewhere.
 class PreferenceStore {
 public:
     enum class Kind { Int, Float, Text };
@@ -33,7 +35,8 @@ public:
     // cannot be read at all is refused and never written.
     explicit PreferenceStore(std::filesystem::path file,
                              std::chrono::milliseconds lockWait = StoreOpener::kLockWait);
-    // Unsaved changes are dropped: saving is always the owner's explicit decision.
+    // Unsaved changes are dropped: saving is always the owner's explicit decision. What was already
+    // handed over is still written.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -52,13 +55,20 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    // Writes every change since the last save in one transaction. On failure the changes stay pending
-    // so a later save retries them. True when the file now matches memory (also when nothing changed).
+    // Hands every change since the last save to the writer thread, which writes it in one transaction
+    // unless it is still busy with an earlier one, when the two go in together. Never waits for the
+    // disk. A failed write keeps its changes for the next save, which retries them.
+    void saveInBackground();
+    // saveInBackground(), then waits until everything handed over has been written. True when the
+    // file now matches memory (also when nothing changed).
     bool save();
-    // True when memory differs from what was last saved (a value changed and changed back is no change).
+    // save(), then the writer thread ends (a later save starts it again).
+    bool saveAndStopWriter();
+    // True when memory differs from what was last saved (a value changed and changed back is no change),
+    // or a failed write still waits for another try.
     bool dirty() const;
-    // Transactions committed by save().
-    std::size_t saveCount() const { return saveCount_; }
+    // Transactions committed to the file, once everything handed over has been written.
+    std::size_t saveCount();
     // Empty for a memory-only store.
     const std::filesystem::path& file() const { return file_; }
     // Why the file was refused at start-up (the line already logged), else empty. A refused store keeps
@@ -80,27 +90,35 @@ private:
     void load(std::chrono::milliseconds lockWait);
     FileState connect(bool create, std::string& why);
     bool prepareForWriting(std::string& why);
-    bool writePending(std::string& why);
+    bool writeRows(const StoreWriter::Rows& rows, std::string& why);
     void disconnect();
+
+    // Marks what is pending as saved and returns the rows the file needs for it.
+    StoreWriter::Rows takePending();
+    // Logs what the writer ran into since the last look.
+    void reportWrites();
+    // On the writer thread: the owner's maps are out of bounds there, and so is the log.
+    bool commitRows(const StoreWriter::Rows& rows, std::string& why);
 
     static int onCommit(void* self);
 
     std::filesystem::path file_;
     bool persistent_ = false;
+    // Set before the writer thread first starts, which reads it too.
     std::string refusal_;
 
     // What the owner sees.
     std::unordered_map<std::string, Entry> values_;
-    // What the file holds as of the last load or save.
+    // What the file holds once everything handed over is written.
     std::unordered_map<std::string, Entry> saved_;
     // Rows in the file this version cannot read; kept unless the owner deletes or overwrites the key.
     std::unordered_set<std::string> unreadableInFile_;
     std::unordered_set<std::string> unreadableKept_;
-    // Keys whose state in memory differs from the file.
+    // Keys whose state in memory differs from what was handed to the writer.
     std::unordered_set<std::string> pending_;
-    // The engine retries a failed save every frame: only the first failure of a run of them is logged.
-    bool saveFailing_ = false;
 
+    // From here on the writer thread's, once the file is loaded; the owner reads saveCount_ only after
+    // waiting for the writer.
     std::size_t saveCount_ = 0;
     std::size_t commitsThisSave_ = 0;
     bool saving_ = false;
@@ -109,6 +127,10 @@ private:
     bool schemaReady_ = false;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+
+    // Last, so that it goes first: it may still be writing with the members above.
+    StoreWriter writer_{
+        [this](const StoreWriter::Rows& rows, std::string& why) { return commitRows(rows, why); }};
 };
 
 }  // namespace ot

@@ -774,6 +774,67 @@ TEST(PreferenceStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(reopened.getString("name"), "ada");
 }
 
+TEST(PreferenceStoreTest, ChangesHandedOverReachTheFileWhileReadsSeeMemory) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    {
+        PreferenceStore store(file);
+        for (int frame = 1; frame <= 50; ++frame) {
+            store.setInt("frame", frame);
+            store.setString("k" + std::to_string(frame % 7), std::to_string(frame));
+            if (frame % 5 == 0) store.deleteKey("k" + std::to_string((frame + 3) % 7));
+            store.saveInBackground();
+            EXPECT_FALSE(store.dirty());
+            EXPECT_EQ(store.getInt("frame"), frame);
+        }
+        ASSERT_TRUE(store.save());
+        EXPECT_GE(store.saveCount(), 1u);
+        EXPECT_LE(store.saveCount(), 50u) << "one transaction at most per hand-over";
+        PreferenceStore reopened(file);
+        EXPECT_EQ(contents(reopened), contents(store));
+
+        store.setInt("frame", 51);
+        store.saveInBackground();
+        store.setInt("notHandedOver", 1);
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("frame"), 51) << "the destructor writes what was handed over";
+    EXPECT_FALSE(reopened.hasKey("notHandedOver"));
+}
+
+TEST(PreferenceStoreTest, AFailedBackgroundWriteIsRetriedWithTheNewestValues) {
+    TempDir dir;
+    const fs::path blocker = dir / "blocker";
+    writeBytes(blocker, "a file where the folder should be");
+    const fs::path file = blocker / "prefs.db";
+
+    PreferenceStore store(file);
+    LogSince log;
+    store.setInt("volume", 7);
+    store.setInt("removed", 1);
+    store.saveInBackground();
+    store.setInt("volume", 8);
+    store.deleteKey("removed");
+    store.saveInBackground();
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.dirty()) << "the failed rows wait in the writer";
+    ASSERT_EQ(log.lines().size(), 1u) << levelsOf(log.lines());
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    for (int frame = 0; frame < 3; ++frame) store.saveInBackground();
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(log.lines().size(), 1u) << levelsOf(log.lines());
+
+    fs::remove(blocker);
+    store.saveInBackground();
+    EXPECT_TRUE(store.save());
+    EXPECT_FALSE(store.dirty());
+    ASSERT_EQ(log.lines().size(), 2u) << levelsOf(log.lines());
+    EXPECT_EQ(log.lines()[1].level, LogLevel::Info);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(contents(reopened), (std::vector<std::tuple<std::string, Kind, std::string>>{
+                                      {"volume", Kind::Int, "8"}}));
+}
+
 TEST(PreferenceStoreTest, ASaveNeverWritesOverAFileThatIsNotOurs) {
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> intruders = {
         {"noise", [](const fs::path& f) { writeBytes(f, noise(2000)); }},
@@ -803,80 +864,112 @@ TEST(PreferenceStoreTest, ASaveNeverWritesOverAFileThatIsNotOurs) {
 // read back has to agree with itself; a torn save would show two generations at once.
 constexpr int kCrashKeys = 200;
 
-[[noreturn]] void saveGenerationsUntilKilled(const fs::path& file, int reportFd) {
+// How the child saves: each generation waiting for the disk, or handing each over the way a frame
+// does and waiting only now and then.
+enum class Saving { Explicit, Frames };
+constexpr int kFramesPerExplicitSave = 16;
+
+// The child reports -generation before it hands a generation over and +generation once a save of it
+// returned true.
+[[noreturn]] void saveGenerationsUntilKilled(const fs::path& file, int reportFd, Saving saving) {
     // Should the test die first, the child must not outlive it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     PreferenceStore store(file);
     std::vector<std::string> keys;
     for (int i = 0; i < kCrashKeys; ++i) keys.push_back("k" + std::to_string(i));
+    const auto report = [reportFd](int value) {
+        if (write(reportFd, &value, sizeof value) != sizeof value) _exit(3);
+    };
     int generation = store.getInt("gen", 0);
     for (int step = 0; step < 100000; ++step) {
         ++generation;
+        report(-generation);
         for (const std::string& key : keys) store.setInt(key, generation);
         store.setInt("gen", generation);
+        if (saving == Saving::Frames && generation % kFramesPerExplicitSave != 0) {
+            store.saveInBackground();
+            continue;
+        }
         if (!store.save()) _exit(2);
-        if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(3);
+        report(generation);
     }
     _exit(0);
 }
 
+// One data folder through a chain of kills and restarts: each child goes on from the generation the
+// previous one left, so what is read after a kill may never go back.
 TEST(PreferenceStoreCrashTest, AKillAtAnyMomentLeavesOneWholeSavedState) {
-    TempDir dir;
-    const fs::path file = dir / "prefs.db";
-    int lastSeen = 0;
-    for (int round = 0; round < 40; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+    for (const auto& [name, saving] : {std::pair{"explicit saves", Saving::Explicit},
+                                       std::pair{"frame hand-overs", Saving::Frames}}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const fs::path file = dir / "prefs.db";
+        int lastSeen = 0;
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            int pipeFds[2];
+            ASSERT_EQ(pipe(pipeFds), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(pipeFds[0]);
+                saveGenerationsUntilKilled(file, pipeFds[1], saving);
+            }
+            close(pipeFds[1]);
+
+            int reported = 0;
+            int handedOver = 0;
+            const auto take = [&](int value) {
+                if (value > 0) reported = std::max(reported, value);
+                if (value < 0) handedOver = std::max(handedOver, -value);
+                return value > 0;
+            };
+            // Odd rounds wait for a first save so the kill lands amid steady saving; even rounds may
+            // also strike while the child is still opening the file or creating it.
+            int value = 0;
+            while (round % 2 == 1 && read(pipeFds[0], &value, sizeof value) == sizeof value && !take(value)) {
+            }
+            // Real time only picks the moment of the crash; nothing is checked against it.
+            usleep(static_cast<useconds_t>(200 + (round * 997) % 4000));
+            kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            while (read(pipeFds[0], &value, sizeof value) == sizeof value) take(value);
             close(pipeFds[0]);
-            saveGenerationsUntilKilled(file, pipeFds[1]);
-        }
-        close(pipeFds[1]);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the child stopped by itself with status " << status;
 
-        // Odd rounds wait for a first save so the kill lands amid steady saving; even rounds may
-        // also strike while the child is still opening the file or creating it.
-        int reported = 0;
-        if (round % 2 == 1 && read(pipeFds[0], &reported, sizeof reported) != sizeof reported) reported = 0;
-        // Real time only picks the moment of the crash; nothing is checked against it.
-        usleep(static_cast<useconds_t>(200 + (round * 997) % 4000));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        int generation = 0;
-        while (read(pipeFds[0], &generation, sizeof generation) == sizeof generation) reported = generation;
-        close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the child stopped by itself with status " << status;
-
-        LogSince log;
-        PreferenceStore store(file);
-        for (const auto& line : log.lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
-        if (!store.hasKey("gen")) {
-            EXPECT_TRUE(store.keys().empty());
-            EXPECT_EQ(lastSeen, 0) << "a saved state was lost";
-            EXPECT_EQ(reported, 0) << "a save that returned true was lost";
-            continue;
+            LogSince log;
+            PreferenceStore store(file);
+            for (const auto& line : log.lines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+            if (!store.hasKey("gen")) {
+                EXPECT_TRUE(store.keys().empty());
+                EXPECT_EQ(lastSeen, 0) << "a saved state was lost";
+                EXPECT_EQ(reported, 0) << "a save that returned true was lost";
+                continue;
+            }
+            const int gen = store.getInt("gen");
+            EXPECT_GE(gen, lastSeen) << "the store went back to an older generation";
+            // Every save that returned true survives; beyond that only what was handed over may land.
+            const int floor = std::max(lastSeen, reported);
+            EXPECT_GE(gen, floor);
+            EXPECT_LE(gen, std::max(lastSeen, handedOver));
+            if (saving == Saving::Explicit) {
+                EXPECT_LE(gen, floor + 1);
+            }
+            EXPECT_EQ(store.keys().size(), static_cast<std::size_t>(kCrashKeys + 1));
+            int torn = 0;
+            for (int i = 0; i < kCrashKeys; ++i) {
+                if (store.getInt("k" + std::to_string(i), -1) != gen) ++torn;
+            }
+            EXPECT_EQ(torn, 0) << "keys disagreeing with generation " << gen;
+            lastSeen = gen;
         }
-        const int gen = store.getInt("gen");
-        // Every save that returned true survives; one more may have committed before it could tell.
-        const int floor = std::max(lastSeen, reported);
-        EXPECT_GE(gen, floor);
-        EXPECT_LE(gen, floor + 1);
-        EXPECT_EQ(store.keys().size(), static_cast<std::size_t>(kCrashKeys + 1));
-        int torn = 0;
-        for (int i = 0; i < kCrashKeys; ++i) {
-            if (store.getInt("k" + std::to_string(i), -1) != gen) ++torn;
+        // Half the rounds waited for a save, so at least that many generations must have landed.
+        EXPECT_GE(lastSeen, 20);
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
         }
-        EXPECT_EQ(torn, 0) << "keys disagreeing with generation " << gen;
-        lastSeen = gen;
-    }
-    // Half the rounds waited for a save, so at least that many generations must have landed.
-    EXPECT_GE(lastSeen, 20);
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     }
 }
 
