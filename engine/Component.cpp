@@ -19,25 +19,25 @@ bool Component::isActiveAndEnabled() const {
 
 bool Component::marked() const { return marked_ || (gameObject_ && gameObject_->marked()); }
 
-void Component::invoke(const std::string& method, float seconds) {
+void Component::invoke(std::string_view method, float seconds) {
     engine().scheduler().schedule(*this, method, seconds, 0.0, TimeBase::Game);
 }
 
-void Component::invokeRealtime(const std::string& method, float seconds) {
+void Component::invokeRealtime(std::string_view method, float seconds) {
     engine().scheduler().schedule(*this, method, seconds, 0.0, TimeBase::Real);
 }
 
-void Component::invokeRepeating(const std::string& method, float delay, float period) {
+void Component::invokeRepeating(std::string_view method, float delay, float period) {
     if (!(period > 0.0f)) {
-        Log::error("Repeating call " + classInfo().name() + "." + method + " refused: period must be above 0");
+        Log::error("Repeating call " + classInfo().name() + "." + std::string(method) + " refused: period must be above 0");
         return;
     }
     engine().scheduler().schedule(*this, method, delay, period, TimeBase::Game);
 }
 
-void Component::cancelInvoke(const std::string& method) { engine().scheduler().cancel(*this, method); }
+void Component::cancelInvoke(std::string_view method) { engine().scheduler().cancel(*this, method); }
 void Component::cancelInvoke() { engine().scheduler().cancelAll(*this); }
-bool Component::isInvoking(const std::string& method) const { return engine().scheduler().pending(*this, method); }
+bool Component::isInvoking(std::string_view method) const { return engine().scheduler().pending(*this, method); }
 bool Component::isInvoking() const { return engine().scheduler().pending(*this); }
 
 RoutineId Component::startRoutine(Routine routine) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/ClassInfo.h"
 #include "engine/Object.h"
@@ -42,12 +43,12 @@ public:
     bool marked() const;
 
     // Delayed calls by the name of one of this component's registered methods (no argument).
-    void invoke(const std::string& method, float seconds);
-    void invokeRealtime(const std::string& method, float seconds);
-    void invokeRepeating(const std::string& method, float delay, float period);
-    void cancelInvoke(const std::string& method);
+    void invoke(std::string_view method, float seconds);
+    void invokeRealtime(std::string_view method, float seconds);
+    void invokeRepeating(std::string_view method, float delay, float period);
+    void cancelInvoke(std::string_view method);
     void cancelInvoke();
-    bool isInvoking(const std::string& method) const;
+    bool isInvoking(std::string_view method) const;
     bool isInvoking() const;
 
     // Runs the routine until its first wait, inside this call.

@@ -59,11 +59,6 @@ bool StoreWriter::stop() {
     return saved;
 }
 
-bool StoreWriter::failing() const {
-    std::lock_guard lock(mutex_);
-    return failing_;
-}
-
 std::vector<StoreWriter::Event> StoreWriter::takeEvents() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -53,8 +54,9 @@ public:
     // wait(), then the thread ends; a later handOver starts it again.
     bool stop();
 
-    // True while the last commit failed and its rows wait for another try.
-    bool failing() const;
+    // True while the last commit failed and its rows wait for another try. Takes no lock: the engine
+    // asks every frame.
+    bool failing() const { return failing_.load(std::memory_order_relaxed); }
     // Failures and recoveries since the last call, oldest first.
     std::vector<Event> takeEvents();
 
@@ -76,7 +78,8 @@ private:
     Rows kept_;
     bool retry_ = false;
     bool committing_ = false;
-    bool failing_ = false;
+    // Written under mutex_.
+    std::atomic<bool> failing_ = false;
     bool stopping_ = false;
     std::vector<Event> events_;
 };

@@ -85,6 +85,43 @@ TEST_F(SchedulerTest, DueCallsRunByDueTimeThenBySchedulingOrder) {
     EXPECT_EQ(trace.joined(), "a:start b:start a:tock b:tick a:tick");
 }
 
+TEST_F(SchedulerTest, ManyPendingCallsKeepTheirOrderThroughCancelsAndRunsInBetween) {
+    // Forty owners with calls of both clocks at shuffled delays; every third owner cancels its
+    // ticks. What runs is what was left, by due time then by scheduling order, across both clocks.
+    struct Expected {
+        std::int64_t dueMicros;
+        int order;
+        std::string step;
+    };
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 40; ++i) probes.push_back(&probeObject("p" + std::to_string(i)));
+    frames(1);
+    trace.clear();
+    std::vector<Expected> expected;
+    int order = 0;
+    for (int i = 0; i < 40; ++i) {
+        Probe& p = *probes[static_cast<std::size_t>(i)];
+        const float tickDelay = 0.01f * static_cast<float>((i * 17) % 23);
+        const float tockDelay = 0.01f * static_cast<float>((i * 7) % 11);
+        p.invoke("tick", tickDelay);
+        const int tickOrder = order++;
+        p.invokeRealtime("tock", tockDelay);
+        const int tockOrder = order++;
+        if (i % 3 != 0) expected.push_back({Clock::toMicros(tickDelay), tickOrder, p.label + ":tick"});
+        expected.push_back({Clock::toMicros(tockDelay), tockOrder, p.label + ":tock"});
+    }
+    for (int i = 0; i < 40; i += 3) probes[static_cast<std::size_t>(i)]->cancelInvoke("tick");
+    EXPECT_EQ(engine.scheduler().size(), expected.size());
+    engine.step(1.0);
+    std::sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return a.dueMicros != b.dueMicros ? a.dueMicros < b.dueMicros : a.order < b.order;
+    });
+    std::string want;
+    for (const Expected& e : expected) want += (want.empty() ? "" : " ") + e.step;
+    EXPECT_EQ(trace.joined(), want);
+    EXPECT_EQ(engine.scheduler().size(), 0u);
+}
+
 // Schedules a zero-delay call from its frame step, or from inside a delayed call.
 struct Chainer : Probe {
     OT_CLASS(Chainer, Probe)
