@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CopyOnWriteList.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
 
@@ -33,7 +34,7 @@ public:
     // Unknown methods are logged and not wired.
     bool wire(Object& target, const std::string& method);
     bool wire(Object& target, const std::string& method, Value fixedArgument);
-    const std::vector<WiredAction>& actions() const { return actions_; }
+    const std::vector<WiredAction>& actions() const { return actions_.items(); }
     bool wiredTo(const std::string& label) const;
 
     ListenerId addListener(Listener listener);
@@ -42,12 +43,13 @@ public:
     void removeAllListeners();
     std::size_t listenerCount() const { return listeners_.size(); }
 
-    // Runs over a copy of both lists, wired actions first; actions whose target is gone are skipped.
+    // Runs over both lists as they stood when it began, wired actions first: what is added or
+    // removed meanwhile counts from the next invoke. Actions whose target is gone are skipped.
     void invoke(const Value& argument = {}) const;
 
 private:
-    std::vector<WiredAction> actions_;
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    CopyOnWriteList<WiredAction> actions_;
+    CopyOnWriteList<std::pair<ListenerId, Listener>> listeners_;
     ListenerId nextId_ = 1;
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/WiredEvent.h"
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
@@ -120,6 +122,59 @@ TEST_F(WiredEventTest, SkipsGoneTargetsAndRunsOverACopy) {
     EXPECT_EQ(later, 0);
     ev.invoke();
     EXPECT_EQ(later, 1);
+}
+
+TEST_F(WiredEventTest, ChangesDuringAnInvokeCountFromTheNextOne) {
+    // Listeners 1 and 2 in that order; the reaction runs inside listener `by` on the first invoke only.
+    struct Case {
+        const char* what;
+        int by;
+        std::function<void(WiredEvent&, WiredEvent::ListenerId one, WiredEvent::ListenerId two, Probe&)> reaction;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"1 removes 2: 2 still runs this time", 1,
+         [](WiredEvent& ev, auto, auto two, Probe&) { ev.removeListener(two); }, "1 2", "1"},
+        {"2 removes 1, which already ran", 2,
+         [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2", "2"},
+        {"1 removes itself", 1, [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2",
+         "2"},
+        {"1 removes every listener", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeAllListeners(); },
+         "1 2", ""},
+        {"1 removes one that is not there", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeListener(99); },
+         "1 2", "1 2"},
+        {"2 adds a listener", 2,
+         [](WiredEvent& ev, auto, auto, Probe& p) { ev.addListener([&p] { p.trace->add("3"); }); }, "1 2", "1 2 3"},
+        {"1 wires an action, which runs first from then on", 1,
+         [](WiredEvent& ev, auto, auto, Probe& p) { ev.wire(p, "tick"); }, "1 2", "p:tick 1 2"},
+        {"1 invokes again", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.invoke(); }, "1 1 2 2", "1 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe& p = probeObject("p");
+        WiredEvent ev;
+        bool armed = true;
+        WiredEvent::ListenerId one = 0;
+        WiredEvent::ListenerId two = 0;
+        const auto listener = [&](int n) {
+            return [&, n] {
+                trace.add(std::to_string(n));
+                if (armed && n == c.by) {
+                    armed = false;
+                    c.reaction(ev, one, two, p);
+                }
+            };
+        };
+        one = ev.addListener(listener(1));
+        two = ev.addListener(listener(2));
+        trace.clear();
+        ev.invoke();
+        EXPECT_EQ(trace.joined(), c.first);
+        trace.clear();
+        ev.invoke();
+        EXPECT_EQ(trace.joined(), c.second);
+    }
 }
 
 TEST_F(WiredEventTest, RemovingEveryRunTimeListenerKeepsWiredActions) {
