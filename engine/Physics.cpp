@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/physics/PairFinder.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeDistance.h"
 
 namespace ot {
-
-struct Physics::Participant {
-    Collider* collider;
-    WorldShape shape;
-    Aabb bounds;
-    Rigidbody* body;
-    const Object* owner;  // pairs with one owner never touch
-};
 
 namespace {
 
@@ -39,8 +32,10 @@ void eraseItem(std::vector<Ref<T>>& list, const T& item) {
 
 Vector3 velocityOf(const Rigidbody* body) { return body ? body->velocity : Vector3::zero(); }
 
-// Whether a box swept from `moving` along `direction` can reach `target` within `maxDistance`.
-bool sweepMayReach(const Aabb& moving, const DVec3& direction, double maxDistance, const Aabb& target) {
+// Whether a box swept from `moving` along `direction` can reach `target` within `maxDistance`,
+// and from how far along at the earliest.
+bool sweepMayReach(const Aabb& moving, const DVec3& direction, double maxDistance, const Aabb& target,
+                   double* entry = nullptr) {
     const DVec3 centre = (moving.min + moving.max) * 0.5;
     const DVec3 grow = (moving.max - moving.min) * 0.5 + DVec3{kTolerance, kTolerance, kTolerance};
     double enter = -kTolerance;
@@ -59,6 +54,7 @@ bool sweepMayReach(const Aabb& moving, const DVec3& direction, double maxDistanc
         leave = std::min(leave, t1);
         if (enter > leave) return false;
     }
+    if (entry) *entry = enter;
     return true;
 }
 
@@ -94,33 +90,128 @@ bool Physics::inLayerMask(int layer, int layerMask) {
 
 // ---- registry ------------------------------------------------------------------------------
 
-void Physics::addCollider(Collider& collider) { insertByCreationOrder(colliders_, collider); }
+void Physics::addCollider(Collider& collider) {
+    const auto at = std::upper_bound(entries_.begin(), entries_.end(), collider.creationOrder(),
+                                     [](std::uint64_t order, const Entry& e) {
+                                         const Collider* c = e.collider.get();
+                                         return c && order < c->creationOrder();
+                                     });
+    const auto index = at - entries_.begin();
+    Entry entry;
+    entry.collider = Ref<Collider>(&collider);
+    entries_.insert(at, std::move(entry));
+    bounds_.insert(bounds_.begin() + index, Aabb{});
+    entriesChanged();
+}
+
+// Indices moved: what is kept by index goes.
+void Physics::entriesChanged() const {
+    pairs_.reset();
+    narrow_.clear();
+    sweepStale_ = true;
+    treeStale_ = true;
+}
 
 void Physics::removeCollider(Collider& collider) {
-    eraseItem(colliders_, collider);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].collider.get() != &collider) continue;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        bounds_.erase(bounds_.begin() + static_cast<std::ptrdiff_t>(i));
+        entriesChanged();
+        break;
+    }
     contacts_.forget(collider);
 }
 
-void Physics::addBody(Rigidbody& body) { insertByCreationOrder(bodies_, body); }
+void Physics::addBody(Rigidbody& body) {
+    insertByCreationOrder(bodies_, body);
+    ++bodiesVersion_;
+}
 
-void Physics::removeBody(Rigidbody& body) { eraseItem(bodies_, body); }
+void Physics::removeBody(Rigidbody& body) {
+    eraseItem(bodies_, body);
+    ++bodiesVersion_;
+}
+
+void Physics::dropFreed() {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        if (entries_[i].collider) continue;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        bounds_.erase(bounds_.begin() + static_cast<std::ptrdiff_t>(i));
+        entriesChanged();
+    }
+    std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return r.empty(); });
+}
+
+// ---- kept shapes ---------------------------------------------------------------------------
+
+void Physics::refreshShapes() const {
+    // An unchanged newest stamp means no transform moved since the last refresh, so only the
+    // shapes' own settings need a look.
+    const std::uint64_t latest = Transform::latestPoseStamp();
+    const bool anyMoved = latest != shapesStamp_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        const Collider* c = e.collider.get();
+        if (!c) continue;
+        const std::uint64_t stamp =
+            anyMoved || !e.shapeKnown ? c->transform().poseStampInHierarchy() : e.poseStamp;
+        const Collider::ShapeSettings settings = c->shapeSettings();
+        if (e.shapeKnown && stamp == e.poseStamp && std::memcmp(&settings, &e.settings, sizeof settings) == 0) continue;
+        e.shape = c->worldShape();
+        e.settings = settings;
+        e.poseStamp = stamp;
+        e.shapeKnown = true;
+        e.shapeVersion = ++shapeVersions_;
+        bounds_[i] = e.shape.bounds();
+        treeMoved_ = true;
+    }
+    shapesStamp_ = latest;
+}
+
+void Physics::prepareQueries() const {
+    refreshShapes();
+    if (treeStale_) {
+        tree_.build(bounds_);
+    } else if (treeMoved_ && !tree_.refit(bounds_)) {
+        tree_.build(bounds_);
+    }
+    treeStale_ = treeMoved_ = false;
+}
+
+Rigidbody* Physics::bodyOf(Entry& entry, Collider& collider) {
+    const std::uint64_t hierarchy = Transform::latestHierarchyStamp();
+    if (entry.bodyKnown && entry.bodiesVersion == bodiesVersion_ && entry.hierarchyStamp == hierarchy) {
+        if (!entry.hasBody) return nullptr;
+        Rigidbody* body = entry.body.get();
+        if (body && !body->marked()) return body;
+    }
+    Rigidbody* body = collider.attachedRigidbody();
+    if (entry.body.get() != body) entry.body = Ref<Rigidbody>(body);
+    entry.hasBody = body != nullptr;
+    entry.bodyKnown = true;
+    entry.bodiesVersion = bodiesVersion_;
+    entry.hierarchyStamp = hierarchy;
+    return body;
+}
 
 // ---- the step ------------------------------------------------------------------------------
 
 void Physics::step(Engine& engine) {
     const float dt = engine.clock().deltaTime();
     if (!(dt > 0.0f)) return;
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return r.empty(); });
-    std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return r.empty(); });
+    dropFreed();
     integrateBodies(dt);
-    contacts_.update(findTouches());
+    refreshShapes();
+    findTouches();
+    contacts_.update(found_);
 }
 
 void Physics::integrateBodies(float dt) {
     for (const Ref<Rigidbody>& ref : bodies_) {
         Rigidbody* body = ref.get();
         if (!body) continue;
-        const std::vector<AppliedForce> forces = body->takePendingForces();
+        const std::span<const AppliedForce> forces = body->takePendingForces();
         if (!simulateBodies_ || body->isKinematic || !body->participates()) continue;
         const float mass = body->mass > 0.0f ? body->mass : 1.0f;
         for (const AppliedForce& f : forces) {
@@ -150,92 +241,112 @@ void Physics::integrateBodies(float dt) {
     }
 }
 
-std::vector<Physics::Participant> Physics::participants() const {
-    std::vector<Participant> out;
-    out.reserve(colliders_.size());
-    for (const Ref<Collider>& ref : colliders_) {
-        Collider* c = ref.get();
+void Physics::findTouches() {
+    takesPart_.assign(entries_.size(), 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        Collider* c = e.collider.get();
         if (!c || !c->participates()) continue;
-        WorldShape shape = c->worldShape();
-        Rigidbody* body = c->attachedRigidbody();
-        const Object* owner = body ? static_cast<const Object*>(body) : &c->gameObject();
-        out.push_back({c, shape, shape.bounds(), body, owner});
+        takesPart_[i] = 1;
+        e.stepBody = bodyOf(e, *c);
+        e.owner = e.stepBody ? static_cast<const Object*>(e.stepBody) : &c->gameObject();
     }
-    return out;
-}
-
-std::vector<ContactTracker::Touch> Physics::findTouches() const {
-    const std::vector<Participant> list = participants();
-    std::vector<Aabb> boxes;
-    boxes.reserve(list.size());
-    for (const Participant& p : list) boxes.push_back(p.bounds);
-
-    std::vector<ContactTracker::Touch> touches;
-    for (const auto& [i, j] : PairFinder::overlapping(boxes)) {
-        const Participant& a = list[i];
-        const Participant& b = list[j];
+    // Nothing moved, changed shape or started or stopped taking part: the last sweep's pairs hold.
+    if (sweepStale_ || sweptVersions_ != shapeVersions_ || sweptTakesPart_ != takesPart_) {
+        pairs_.overlapping(bounds_, takesPart_);
+        sweptVersions_ = shapeVersions_;
+        sweptTakesPart_ = takesPart_;
+        sweepStale_ = false;
+    }
+    found_.clear();
+    narrowNext_.clear();
+    std::size_t kept = 0;
+    // Pairs come sorted by index, which is creation order: the order the tracker wants.
+    for (const auto& [i, j] : pairs_.last()) {
+        const Entry& a = entries_[i];
+        const Entry& b = entries_[j];
         if (a.owner == b.owner) continue;
-        const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
-        const bool moving = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);
+        Collider* first = a.collider.get();
+        Collider* second = b.collider.get();
+        const bool trigger = first->isTrigger || second->isTrigger;
+        const bool moving = (a.stepBody && !a.stepBody->isKinematic) || (b.stepBody && !b.stepBody->isKinematic);
         if (!trigger && !moving) continue;
-        if (ShapeDistance::gap(a.shape, b.shape) > 0.0) continue;
 
-        ContactTracker::Touch t;
-        t.first = a.collider;
-        t.second = b.collider;
-        t.kind = trigger ? ContactTracker::Kind::Trigger : ContactTracker::Kind::Collision;
-        t.firstBody = a.body;
-        t.secondBody = b.body;
-        if (!trigger) {
-            const Vector3 contact =
-                ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5).toVector3();
-            const Vector3 aToB = velocityOf(b.body) - velocityOf(a.body);
-            t.toFirst = {b.collider, &b.collider->gameObject(), b.body, aToB, contact};
-            t.toSecond = {a.collider, &a.collider->gameObject(), a.body, -aToB, contact};
+        while (kept < narrow_.size() && std::pair(narrow_[kept].first, narrow_[kept].second) < std::pair(i, j)) ++kept;
+        Narrow* known = kept < narrow_.size() && narrow_[kept].first == i && narrow_[kept].second == j &&
+                                narrow_[kept].firstVersion == a.shapeVersion &&
+                                narrow_[kept].secondVersion == b.shapeVersion
+                            ? &narrow_[kept]
+                            : nullptr;
+        Narrow& n = narrowNext_.emplace_back();
+        if (known) {
+            n = *known;
+        } else {
+            n = {i, j, a.shapeVersion, b.shapeVersion, ShapeDistance::gap(a.shape, b.shape) <= 0.0, Vector3::zero()};
+            if (n.touching) {
+                n.contactPoint =
+                    ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5).toVector3();
+            }
         }
-        touches.push_back(std::move(t));
+        if (!n.touching) continue;
+
+        ContactTracker::Found& f = found_.emplace_back();
+        f.first = first;
+        f.second = second;
+        f.kind = trigger ? ContactTracker::Kind::Trigger : ContactTracker::Kind::Collision;
+        f.firstBody = a.stepBody;
+        f.secondBody = b.stepBody;
+        if (!trigger) {
+            f.contactPoint = n.contactPoint;
+            f.relativeVelocity = velocityOf(b.stepBody) - velocityOf(a.stepBody);
+        }
     }
-    return touches;
+    std::swap(narrow_, narrowNext_);
 }
 
 // ---- queries -------------------------------------------------------------------------------
 
-std::vector<Collider*> Physics::candidates(Filter filter) const {
-    std::vector<Collider*> out;
-    for (const Ref<Collider>& ref : colliders_) {
-        Collider* c = ref.get();
-        if (!c || !c->participates()) continue;
-        if (c->isTrigger && !filter.includeTriggers) continue;
-        if (!inLayerMask(c->gameObject().layer(), filter.layerMask)) continue;
-        out.push_back(c);
-    }
-    return out;
+Collider* Physics::candidate(std::uint32_t index, Filter filter) const {
+    Collider* c = entries_[index].collider.get();
+    if (!c || !c->participates()) return nullptr;
+    if (c->isTrigger && !filter.includeTriggers) return nullptr;
+    if (!inLayerMask(c->gameObject().layer(), filter.layerMask)) return nullptr;
+    return c;
 }
 
 std::vector<Collider*> Physics::overlapping(const WorldShape& query, Filter filter) const {
+    prepareQueries();
     const Aabb bounds = query.bounds();
+    picked_.clear();
+    tree_.search([&](const Aabb& box) { return bounds.overlaps(box); },
+                 [&](std::uint32_t index) { picked_.push_back(index); });
+    std::sort(picked_.begin(), picked_.end());
     std::vector<Collider*> out;
-    for (Collider* c : candidates(filter)) {
-        const WorldShape shape = c->worldShape();
-        if (bounds.overlaps(shape.bounds()) && ShapeDistance::gap(query, shape) <= 0.0) out.push_back(c);
+    for (std::uint32_t index : picked_) {
+        Collider* c = candidate(index, filter);
+        if (c && ShapeDistance::gap(query, entries_[index].shape) <= 0.0) out.push_back(c);
     }
     return out;
 }
 
 std::vector<RaycastHit> Physics::castAll(const WorldShape& moving, const Vector3& direction, float maxDistance,
-                                         Filter filter, bool firstOnly) const {
+                                         Filter filter) const {
     std::vector<RaycastHit> hits;
     const std::optional<DVec3> dir = castDirection(direction);
     if (!dir || !(maxDistance >= 0.0f)) return hits;
-    double reach = std::min(maxDistance, kInfinity);
+    const double reach = std::min(maxDistance, kInfinity);
+    prepareQueries();
     const Aabb movingBounds = moving.bounds();
-    for (Collider* c : candidates(filter)) {
-        const WorldShape shape = c->worldShape();
-        if (!sweepMayReach(movingBounds, *dir, reach, shape.bounds())) continue;
-        const std::optional<ShapeCast::Hit> hit = ShapeCast::sweep(moving, *dir, reach, shape);
+    picked_.clear();
+    tree_.search([&](const Aabb& box) { return sweepMayReach(movingBounds, *dir, reach, box); },
+                 [&](std::uint32_t index) { picked_.push_back(index); });
+    std::sort(picked_.begin(), picked_.end());
+    for (std::uint32_t index : picked_) {
+        Collider* c = candidate(index, filter);
+        if (!c) continue;
+        const std::optional<ShapeCast::Hit> hit = ShapeCast::sweep(moving, *dir, reach, entries_[index].shape);
         if (!hit) continue;
         hits.push_back({c, hit->point.toVector3(), hit->normal.toVector3(), static_cast<float>(hit->distance)});
-        if (firstOnly) reach = hit->distance;
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& l, const RaycastHit& r) { return l.distance < r.distance; });
@@ -244,9 +355,45 @@ std::vector<RaycastHit> Physics::castAll(const WorldShape& moving, const Vector3
 
 bool Physics::castFirst(const WorldShape& moving, const Vector3& direction, float maxDistance, RaycastHit& hit,
                         Filter filter) const {
-    const std::vector<RaycastHit> hits = castAll(moving, direction, maxDistance, filter, true);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    const std::optional<DVec3> dir = castDirection(direction);
+    if (!dir || !(maxDistance >= 0.0f)) return false;
+    const double reach = std::min(maxDistance, kInfinity);
+    prepareQueries();
+    const Aabb movingBounds = moving.bounds();
+    ranked_.clear();
+    tree_.search([&](const Aabb& box) { return sweepMayReach(movingBounds, *dir, reach, box); },
+                 [&](std::uint32_t index) {
+                     double entry = 0.0;
+                     if (sweepMayReach(movingBounds, *dir, reach, bounds_[index], &entry)) ranked_.push_back({entry, index});
+                 });
+    std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& l, const Ranked& r) {
+        return l.entry < r.entry || (l.entry == r.entry && l.index < r.index);
+    });
+    // Nearest bounds first; once they start beyond the nearest hit, nothing further can be nearer.
+    tested_.clear();
+    double nearest = reach;
+    for (const Ranked& r : ranked_) {
+        if (!tested_.empty() && r.entry > nearest + kTolerance) break;
+        Collider* c = candidate(r.index, filter);
+        if (!c) continue;
+        const std::optional<ShapeCast::Hit> h = ShapeCast::sweep(moving, *dir, reach, entries_[r.index].shape);
+        if (!h) continue;
+        nearest = std::min(nearest, h->distance);
+        tested_.push_back(
+            {r.index, h->distance, {c, h->point.toVector3(), h->normal.toVector3(), static_cast<float>(h->distance)}});
+    }
+    if (tested_.empty()) return false;
+    // The hit a walk in creation order keeps: each hit no farther than the ones before it counts,
+    // and the nearest of those by reported distance wins, the earliest on a tie.
+    std::sort(tested_.begin(), tested_.end(), [](const Tested& l, const Tested& r) { return l.index < r.index; });
+    double limit = reach;
+    const RaycastHit* best = nullptr;
+    for (const Tested& t : tested_) {
+        if (t.distance > limit) continue;
+        limit = t.distance;
+        if (!best || t.hit.distance < best->distance) best = &t.hit;
+    }
+    hit = *best;
     return true;
 }
 
@@ -257,7 +404,7 @@ bool Physics::raycast(const Vector3& origin, const Vector3& direction, float max
 
 std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask, bool includeTriggers) const {
-    return castAll(WorldShape::point(DVec3(origin), 0.0), direction, maxDistance, {layerMask, includeTriggers}, false);
+    return castAll(WorldShape::point(DVec3(origin), 0.0), direction, maxDistance, {layerMask, includeTriggers});
 }
 
 bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
@@ -269,7 +416,7 @@ bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& dir
 std::vector<RaycastHit> Physics::sphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int layerMask, bool includeTriggers) const {
     if (!validRadius(radius, "sphere cast")) return {};
-    return castAll(WorldShape::point(DVec3(origin), radius), direction, maxDistance, {layerMask, includeTriggers}, false);
+    return castAll(WorldShape::point(DVec3(origin), radius), direction, maxDistance, {layerMask, includeTriggers});
 }
 
 bool Physics::capsuleCast(const Vector3& point0, const Vector3& point1, float radius, const Vector3& direction,
@@ -284,7 +431,7 @@ std::vector<RaycastHit> Physics::capsuleCastAll(const Vector3& point0, const Vec
                                                 bool includeTriggers) const {
     if (!validRadius(radius, "capsule cast")) return {};
     return castAll(WorldShape::segment(DVec3(point0), DVec3(point1), radius), direction, maxDistance,
-                   {layerMask, includeTriggers}, false);
+                   {layerMask, includeTriggers});
 }
 
 bool Physics::boxCast(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
@@ -300,7 +447,7 @@ std::vector<RaycastHit> Physics::boxCastAll(const Vector3& center, const Vector3
                                             int layerMask, bool includeTriggers) const {
     if (!validExtents(halfExtents, "box cast")) return {};
     return castAll(WorldShape::box(DVec3(center), orientation, DVec3(halfExtents)), direction, maxDistance,
-                   {layerMask, includeTriggers}, false);
+                   {layerMask, includeTriggers});
 }
 
 std::vector<Collider*> Physics::overlapSphere(const Vector3& center, float radius, int layerMask,

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Quaternion.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "engine/physics/BoundsTree.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PairFinder.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -27,7 +30,8 @@ class Engine;
 //   nothing, and the first step after the pause finds whatever changed meanwhile;
 // - moves simulated bodies (only when setSimulateBodies(true), see below);
 // - tests every pair of taking-part colliders (enabled, object active and not marked) on
-//   different bodies for overlap; touching counts. A pair with a trigger on either side is a
+//   different bodies for overlap; touching counts. Only pairs whose world bounds overlap reach
+//   the exact test (a sweep over bounds sorted along x). A pair with a trigger on either side is a
 //   trigger contact; a pair of solid colliders is a collision contact when at least one side
 //   has a non-kinematic rigid body, else it is ignored (scenery resting on scenery stays quiet);
 // - sends enter for new contacts, stay for kept ones, exit for ended ones (see ContactTracker).
@@ -42,7 +46,9 @@ class Engine;
 // Impulse divided by mass), gains gravity when useGravity, then moves by velocity x time and
 // turns by angular velocity x time.
 //
-// Queries read the colliders' shapes at the moment of the call. Casts report the first contact
+// World shapes are kept from call to call and made again only for a collider whose transform
+// chain or shape settings changed. Queries read the colliders' shapes at the moment of the call,
+// and search a bounding-volume tree over them instead of testing every collider. Casts report the first contact
 // along `direction` (normalised here) up to `maxDistance`; a collider the cast starts inside is
 // not reported, one it starts touching is hit at distance 0. Layer masks test bit
 // GameObject::layer() (a layer outside 0..31 matches only kAllLayers); triggers take part
@@ -98,10 +104,45 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    struct Participant;
     struct Filter {
         int layerMask;
         bool includeTriggers;
+    };
+    // One registered collider and what is kept about it.
+    struct Entry {
+        Ref<Collider> collider;
+        WorldShape shape;
+        Collider::ShapeSettings settings;
+        std::uint64_t poseStamp = 0;  // of the transform chain the shape was made from
+        std::uint64_t shapeVersion = 0;  // new with every shape made
+        bool shapeKnown = false;
+        // The attached body, found again when a parent or the set of bodies changes.
+        bool bodyKnown = false;
+        std::uint64_t bodiesVersion = 0;
+        std::uint64_t hierarchyStamp = 0;
+        Ref<Rigidbody> body;
+        bool hasBody = false;
+        // This step's view.
+        Rigidbody* stepBody = nullptr;
+        const Object* owner = nullptr;  // pairs with one owner never touch
+    };
+    struct Ranked {
+        double entry;  // where the cast may first reach the collider's bounds
+        std::uint32_t index;
+    };
+    // What the exact test said about a pair of shapes, kept while neither shape changes.
+    struct Narrow {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint64_t firstVersion;
+        std::uint64_t secondVersion;
+        bool touching;
+        Vector3 contactPoint;
+    };
+    struct Tested {
+        std::uint32_t index;
+        double distance;
+        RaycastHit hit;
     };
 
     void addCollider(Collider& collider);
@@ -109,18 +150,43 @@ private:
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
 
+    void entriesChanged() const;
+    void dropFreed();
     void integrateBodies(float dt);
-    std::vector<Participant> participants() const;
-    std::vector<ContactTracker::Touch> findTouches() const;
+    // Brings every kept world shape up to the colliders' present state.
+    void refreshShapes() const;
+    void prepareQueries() const;
+    Rigidbody* bodyOf(Entry& entry, Collider& collider);
+    void findTouches();
+    Collider* candidate(std::uint32_t index, Filter filter) const;
 
     std::vector<RaycastHit> castAll(const WorldShape& moving, const Vector3& direction, float maxDistance,
-                                    Filter filter, bool firstOnly) const;
+                                    Filter filter) const;
     bool castFirst(const WorldShape& moving, const Vector3& direction, float maxDistance, RaycastHit& hit,
                    Filter filter) const;
     std::vector<Collider*> overlapping(const WorldShape& query, Filter filter) const;
-    std::vector<Collider*> candidates(Filter filter) const;
 
-    std::vector<Ref<Collider>> colliders_;  // in creation order
+    // Queries are const to their callers but bring the kept shapes and the tree up to date.
+    mutable std::vector<Entry> entries_;  // in creation order
+    mutable std::vector<Aabb> bounds_;    // entries_' world bounds, by index
+    mutable std::uint64_t shapesStamp_ = 0;  // the newest transform stamp at the last refresh
+    mutable std::uint64_t shapeVersions_ = 0;
+    mutable BoundsTree tree_;
+    mutable bool treeStale_ = true;   // the entries changed: build again
+    mutable bool treeMoved_ = false;  // bounds changed: refit
+    mutable std::vector<std::uint32_t> picked_;
+    mutable std::vector<Ranked> ranked_;
+    mutable std::vector<Tested> tested_;
+
+    std::uint64_t bodiesVersion_ = 1;
+    std::vector<char> takesPart_;
+    std::vector<char> sweptTakesPart_;  // as at the last sweep
+    std::uint64_t sweptVersions_ = 0;   // shapeVersions_ at the last sweep
+    mutable bool sweepStale_ = true;
+    mutable PairFinder pairs_;
+    mutable std::vector<Narrow> narrow_;  // by pair
+    std::vector<Narrow> narrowNext_;
+    std::vector<ContactTracker::Found> found_;
     std::vector<Ref<Rigidbody>> bodies_;    // in creation order
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

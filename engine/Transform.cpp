@@ -1,11 +1,31 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace ot {
+
+namespace {
+std::atomic<std::uint64_t> lastPoseStamp{0};
+std::atomic<std::uint64_t> lastHierarchyStamp{0};
+}  // namespace
+
+std::uint64_t Transform::latestHierarchyStamp() { return lastHierarchyStamp.load(std::memory_order_relaxed); }
+
+void Transform::touchHierarchy() { lastHierarchyStamp.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t Transform::nextPoseStamp() { return lastPoseStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+std::uint64_t Transform::latestPoseStamp() { return lastPoseStamp.load(std::memory_order_relaxed); }
+
+std::uint64_t Transform::poseStampInHierarchy() const {
+    std::uint64_t stamp = poseStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->poseStamp_);
+    return stamp;
+}
 
 Transform* Transform::child(std::size_t index) const {
     return index < children_.size() ? children_[index] : nullptr;
@@ -54,6 +74,8 @@ void Transform::detachFromParent() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    touchPose();
+    touchHierarchy();
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -68,6 +90,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    touchHierarchy();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
@@ -76,6 +99,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    touchPose();
     owner_.onHierarchyActiveMaybeChanged(wasActive);
 }
 
@@ -86,6 +110,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touchPose();
 }
 
 Quaternion Transform::rotation() const {
@@ -95,6 +120,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(const Quaternion& world) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    touchPose();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,13 +34,25 @@ public:
     bool isChildOf(const Transform& other) const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        touchPose();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        touchPose();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        touchPose();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::euler(e); }
+    void setLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::euler(e);
+        touchPose();
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& world);
@@ -57,7 +70,10 @@ public:
     void lookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up());
     void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
     void translate(const Vector3& worldDelta) { setPosition(position() + worldDelta); }
-    void rotate(const Vector3& eulerDegrees) { localRotation_ = (localRotation_ * Quaternion::euler(eulerDegrees)).normalized(); }
+    void rotate(const Vector3& eulerDegrees) {
+        localRotation_ = (localRotation_ * Quaternion::euler(eulerDegrees)).normalized();
+        touchPose();
+    }
     void setPositionAndRotation(const Vector3& p, const Quaternion& q) {
         setPosition(p);
         setRotation(q);
@@ -68,10 +84,23 @@ public:
     Vector3 transformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 inverseTransformDirection(const Vector3& world) const { return rotation().inverse() * world; }
 
+    // Every change of the local pose or of the parent takes a new stamp, larger than any stamp
+    // before it in the process; so the largest stamp along the parent chain changes exactly when
+    // the world pose may have, which lets caches of world shapes skip what stood still.
+    std::uint64_t poseStamp() const { return poseStamp_; }
+    std::uint64_t poseStampInHierarchy() const;
+    // The newest stamp handed out: unchanged means no transform anywhere changed since.
+    static std::uint64_t latestPoseStamp();
+    // Changes whenever any transform anywhere changes its parent.
+    static std::uint64_t latestHierarchyStamp();
+
 private:
     friend class GameObject;
     friend class Engine;
     void detachFromParent();
+    void touchPose() { poseStamp_ = nextPoseStamp(); }
+    static void touchHierarchy();
+    static std::uint64_t nextPoseStamp();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -79,6 +108,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t poseStamp_ = nextPoseStamp();
 };
 
 }  // namespace ot

@@ -12,4 +12,8 @@ WorldShape BoxCollider::worldShape() const {
     return WorldShape::box(DVec3(transform().transformPoint(center)), transform().rotation(), half);
 }
 
+Collider::ShapeSettings BoxCollider::shapeSettings() const {
+    return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+}
+
 }  // namespace ot

@@ -15,6 +15,9 @@ public:
     Vector3 size = Vector3::one();
 
     WorldShape worldShape() const override;
+
+protected:
+    ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace ot

@@ -20,4 +20,8 @@ WorldShape CapsuleCollider::worldShape() const {
     return WorldShape::segment(c - axis * halfCore, c + axis * halfCore, r);
 }
 
+Collider::ShapeSettings CapsuleCollider::shapeSettings() const {
+    return {{center.x, center.y, center.z, radius, height, static_cast<float>(static_cast<int>(direction))}};
+}
+
 }  // namespace ot

@@ -19,6 +19,9 @@ public:
     Direction direction = Direction::Y;
 
     WorldShape worldShape() const override;
+
+protected:
+    ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace ot

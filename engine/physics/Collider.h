@@ -33,6 +33,14 @@ public:
     Vector3 closestPoint(const Vector3& position) const;
 
 protected:
+    friend class Physics;
+    // The collider's own settings its world shape is made from; compared bit for bit, they tell
+    // when a kept world shape must be made again.
+    struct ShapeSettings {
+        float values[8] = {};
+    };
+    virtual ShapeSettings shapeSettings() const = 0;
+
     void awake() final;
     void onDestroy() final;
     // The largest of the three scale factors, for shapes that stay round under any scale.

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 namespace ot {
 
 class Component;
+class GameObject;
 
 // The pairs of colliders in touch from one physics step to the next, and the enter, stay and
 // exit notifications their changes send to both sides.
@@ -22,50 +22,69 @@ class Component;
 // body's object when the body sits on a parent. Notices are worked out before any is sent and
 // each delivery checks again that both colliders and the receiving component still take part,
 // so a callback may move, deactivate or destroy anything.
+//
+// Kept pairs stay in place from step to step and the buffers keep their capacity, so a step
+// whose contacts only stay allocates nothing.
 class ContactTracker {
 public:
     enum class Kind { Trigger, Collision };
 
-    struct Touch {
-        Ref<Collider> first;  // the earlier-created collider of the pair
-        Ref<Collider> second;
+    // One pair in touch at this step, as the step found it.
+    struct Found {
+        Collider* first = nullptr;  // the earlier-created collider of the pair
+        Collider* second = nullptr;
         Kind kind = Kind::Trigger;
-        Ref<Rigidbody> firstBody;  // each side's own body, whose object hears too
-        Ref<Rigidbody> secondBody;
-        Collision toFirst;  // what the first side learns about the second (collisions only)
-        Collision toSecond;
+        Rigidbody* firstBody = nullptr;  // each side's own body, whose object hears too
+        Rigidbody* secondBody = nullptr;
+        Vector3 relativeVelocity;  // the second side's velocity as seen from the first (collisions)
+        Vector3 contactPoint;      // (collisions)
     };
 
-    // Takes this step's touching pairs. Sends the exits of pairs that ended first (to the sides
-    // still taking part), then enters and stays; pair by pair in creation order, the earlier
-    // collider's side first. A pair whose kind changed (a trigger switched) exits and enters.
-    void update(std::vector<Touch> touches);
+    // Takes this step's touching pairs, ordered by the creation order of (first, second). Sends
+    // the exits of pairs that ended first (to the sides still taking part), then enters and
+    // stays; pair by pair in creation order, the earlier collider's side first. A pair whose
+    // kind changed (a trigger switched) exits and enters.
+    void update(const std::vector<Found>& found);
     // `collider` is about to be freed: its partners hear their exits now, while it still exists.
     void forget(const Collider& collider);
 
-    std::size_t size() const { return touches_.size(); }
+    std::size_t size() const { return touches_.size() - forgotten_; }
     bool touching(const Collider& a, const Collider& b) const;
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     enum class Phase { Enter, Stay, Exit };
+    struct Touch {
+        Key key;
+        Ref<Collider> first;
+        Ref<Collider> second;
+        Kind kind = Kind::Trigger;
+        Ref<Rigidbody> firstBody;
+        Ref<Rigidbody> secondBody;
+        Collision toFirst;  // what the first side learns about the second (collisions only)
+        Collision toSecond;
+        Phase phase = Phase::Enter;
+        bool forgotten = false;
+    };
     struct Notice {
-        Ref<Collider> self;
-        Ref<Collider> other;
-        Ref<Rigidbody> selfBody;
-        Kind kind;
+        const Touch* touch;
+        bool firstSide;
         Phase phase;
-        Collision collision;
     };
 
     static Key keyOf(const Collider& a, const Collider& b);
+    static void fill(Touch& touch, const Found& found);
     static void addExits(const Touch& touch, std::vector<Notice>& out);
-    static void addBoth(const Touch& touch, Phase phase, std::vector<Notice>& out);
-    static void deliver(const std::vector<Notice>& notices);
+    void deliverAll(const std::vector<Notice>& notices);
     static void deliver(const Notice& notice);
-    static void send(Component& receiver, Collider& other, const Notice& notice);
+    static void send(Component& receiver, Collider& other, const Collision& collision, Kind kind, Phase phase);
+    void dropForgotten();
 
-    std::map<Key, Touch> touches_;
+    std::vector<Touch> touches_;   // by key
+    std::vector<Touch> previous_;  // the last step's, kept while its exits are delivered
+    std::vector<Notice> notices_;
+    std::size_t forgotten_ = 0;    // forgotten while a delivery ran, dropped after it
+    int delivering_ = 0;
 };
 
 }  // namespace ot

@@ -22,8 +22,8 @@ void Rigidbody::movePosition(const Vector3& position) { transform().setPosition(
 
 void Rigidbody::moveRotation(const Quaternion& rotation) { transform().setRotation(rotation); }
 
-std::vector<AppliedForce> Rigidbody::takePendingForces() {
-    std::vector<AppliedForce> pending(forces_.begin() + static_cast<std::ptrdiff_t>(taken_), forces_.end());
+std::span<const AppliedForce> Rigidbody::takePendingForces() {
+    const std::span<const AppliedForce> pending = std::span<const AppliedForce>(forces_).subspan(taken_);
     taken_ = forces_.size();
     return pending;
 }

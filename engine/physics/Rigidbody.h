@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Component.h"
@@ -53,7 +54,7 @@ protected:
 private:
     friend class Physics;
     // Forces added since the last physics step; the step marks them taken.
-    std::vector<AppliedForce> takePendingForces();
+    std::span<const AppliedForce> takePendingForces();
 
     std::vector<AppliedForce> forces_;
     std::size_t taken_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/physics/ShapeDistance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ot {
@@ -155,6 +157,34 @@ ShapeDistance::Result resultOf(const Simplex& s, double distance) {
 }  // namespace
 
 ShapeDistance::Result ShapeDistance::between(const WorldShape& a, const WorldShape& b) {
+    // A point core against anything: its nearest point is known outright.
+    if (a.kind == WorldShape::Kind::Point || b.kind == WorldShape::Kind::Point) {
+        const bool pointIsA = a.kind == WorldShape::Kind::Point;
+        const DVec3& p = pointIsA ? a.a : b.a;
+        const WorldShape& other = pointIsA ? b : a;
+        DVec3 q = p;
+        if (other.kind != WorldShape::Kind::Box) {
+            q = other.closestPointOnCore(p);
+        } else {
+            // Inside counts as touching outright, before rounding in the way back could say otherwise.
+            double along[3];
+            bool inside = true;
+            for (int i = 0; i < 3; ++i) {
+                along[i] = DVec3::dot(p - other.a, other.axes[i]);
+                inside = inside && std::fabs(along[i]) <= other.half[i];
+            }
+            if (!inside) {
+                q = other.a;
+                for (int i = 0; i < 3; ++i) q += other.axes[i] * std::clamp(along[i], -other.half[i], other.half[i]);
+            }
+        }
+        Result r;
+        r.distance = (p - q).length();
+        r.onA = pointIsA ? p : q;
+        r.onB = pointIsA ? q : p;
+        if (r.distance == 0.0) r.onB = r.onA;
+        return r;
+    }
     auto support = [&](const DVec3& d) {
         Vertex x;
         x.a = a.support(d);

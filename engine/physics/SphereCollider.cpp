@@ -10,4 +10,8 @@ WorldShape SphereCollider::worldShape() const {
     return WorldShape::point(DVec3(transform().transformPoint(center)), std::fabs(radius) * maxAbsScale());
 }
 
+Collider::ShapeSettings SphereCollider::shapeSettings() const {
+    return {{center.x, center.y, center.z, radius}};
+}
+
 }  // namespace ot

@@ -14,6 +14,9 @@ public:
     float radius = 0.5f;
 
     WorldShape worldShape() const override;
+
+protected:
+    ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace ot

@@ -33,8 +33,7 @@ struct WorldShape {
     WorldShape translated(const DVec3& offset) const;
     // The nearest point of the full shape; `p` itself when it lies inside.
     DVec3 closestPoint(const DVec3& p) const;
-
-private:
+    // The nearest point of the core (the radius left out).
     DVec3 closestPointOnCore(const DVec3& p) const;
 };
 
