@@ -52,7 +52,7 @@ void scheduleAndFire(benchmark::State& state, bool allOnOneOwner) {
             engine.scheduler().runDue();
         },
         [&] { baseline.scheduleAndFire(); });
-    if (c.calls != state.iterations() || baseline.calls != state.iterations()) state.SkipWithError("calls lost");
+    if (c.calls != baseline.calls) state.SkipWithError("calls lost");
 }
 
 void BM_DelayedCallWith10000Pending(benchmark::State& state) { scheduleAndFire(state, false); }

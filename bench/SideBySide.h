@@ -2,27 +2,42 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace bench {
 
-// Times `ours` over the benchmark's loop and `baseline` over as many iterations right after, in the
-// same run, and reports both and their ratio as counters (ours_ns, base_ns, x_base).
+inline std::int64_t threadCpuNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Times `ours` and `baseline` in turns, a batch of each per benchmark iteration, on this thread's
+// CPU clock: both see the same machine, however loaded, and time spent off the CPU counts for
+// neither. Reports the cost of one call of each and their ratio (ours_ns, base_ns, x_base).
 template <class Ours, class Baseline>
 void sideBySide(benchmark::State& state, Ours&& ours, Baseline&& baseline) {
-    using Clock = std::chrono::steady_clock;
-    const auto oursStart = Clock::now();
-    for (auto _ : state) ours();
-    const auto oursEnd = Clock::now();
-    const std::int64_t n = state.iterations();
-    for (std::int64_t i = 0; i < n; ++i) baseline();
-    const auto baseEnd = Clock::now();
-    const double oursNs = std::chrono::duration<double, std::nano>(oursEnd - oursStart).count() / n;
-    const double baseNs = std::chrono::duration<double, std::nano>(baseEnd - oursEnd).count() / n;
-    state.counters["ours_ns"] = oursNs;
-    state.counters["base_ns"] = baseNs;
-    state.counters["x_base"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+    constexpr int kBatch = 256;
+    std::int64_t oursNs = 0;
+    std::int64_t baseNs = 0;
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        const std::int64_t start = threadCpuNanos();
+        for (int i = 0; i < kBatch; ++i) ours();
+        const std::int64_t middle = threadCpuNanos();
+        for (int i = 0; i < kBatch; ++i) baseline();
+        const std::int64_t end = threadCpuNanos();
+        oursNs += middle - start;
+        baseNs += end - middle;
+        calls += kBatch;
+    }
+    if (calls == 0) return;
+    const double ourCall = static_cast<double>(oursNs) / static_cast<double>(calls);
+    const double baseCall = static_cast<double>(baseNs) / static_cast<double>(calls);
+    state.counters["ours_ns"] = ourCall;
+    state.counters["base_ns"] = baseCall;
+    state.counters["x_base"] = baseCall > 0 ? ourCall / baseCall : 0.0;
 }
 
 }  // namespace bench

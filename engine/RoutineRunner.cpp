@@ -15,7 +15,7 @@ RoutineRunner::~RoutineRunner() {
 
 RoutineId RoutineRunner::start(Component& owner, Routine routine) {
     if (!routine.valid()) return 0;
-    Entry entry{nextId_++, &owner, Ref<Component>(owner), routine.release(), 0, 0, 0};
+    Entry entry{nextId_++, owner.handle(), routine.release(), 0, 0, 0};
     const RoutineId id = entry.id;
     entries_.push_back(std::move(entry));
     // Run to the first wait inside this call; the entry may move while it runs.
@@ -80,7 +80,7 @@ void RoutineRunner::stop(RoutineId id) {
 
 void RoutineRunner::stopAll(const Component& owner) {
     for (Entry& e : entries_) {
-        if (e.owner == &owner) e.stopped = true;
+        if (e.owner == owner.handle()) e.stopped = true;
     }
     if (depth_ == 0) collect();
 }
@@ -100,7 +100,7 @@ void RoutineRunner::resumeDue() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.stopped) continue;
-        Component* owner = e.ownerRef.get();
+        const auto* owner = static_cast<const Component*>(e.owner->target);
         if (!owner || owner->marked()) {
             e.stopped = true;
             continue;

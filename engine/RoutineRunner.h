@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Clock.h"
-#include "engine/Ref.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace ot {
 
 class Component;
 
-// Owns the running routines and resumes those whose wait is over, once per frame.
+// Owns the running routines and resumes those whose wait is over, once per frame. A routine knows
+// its owner by the owner's object handle, so a component made where a freed one was owns none.
 class RoutineRunner {
 public:
     explicit RoutineRunner(const Clock& clock) : clock_(clock) {}
@@ -30,8 +32,7 @@ public:
 private:
     struct Entry {
         RoutineId id;
-        const Component* owner;
-        Ref<Component> ownerRef;
+        std::shared_ptr<ObjectHandle> owner;
         Routine::Handle handle;
         std::uint64_t waitFrame;
         std::int64_t waitStartGame;

@@ -28,13 +28,19 @@ bool Scheduler::schedule(Component& target, std::string_view method, double dela
     if (target.marked()) return false;
     const std::int64_t delay = std::max<std::int64_t>(0, Clock::toMicros(delaySeconds));
     const std::int64_t period = periodSeconds > 0 ? Clock::toMicros(periodSeconds) : 0;
-    const Slot slot = allocate();
+    const Index owner = ownerFor(target);
+    const Index list = listFor(owner, info);
+    const Index slot = allocateCall();
     Call& call = calls_[slot];
-    call.owner = target.handle().get();
-    call.method = info;
+    call.owner = owner;
+    call.list = list;
     call.period = period;
     call.base = base;
-    link(slot, target.handle());
+    call.prev = kNone;
+    call.next = lists_[list].head;
+    if (call.next != kNone) calls_[call.next].prev = slot;
+    lists_[list].head = slot;
+    ++owners_[owner].calls;
     std::vector<HeapNode>& h = heap(base);
     h.push_back({clock_.now(base) + delay, nextSeq_++, slot});
     siftUp(h, h.size() - 1);
@@ -43,19 +49,27 @@ bool Scheduler::schedule(Component& target, std::string_view method, double dela
 }
 
 void Scheduler::cancel(const Component& target, std::string_view method) {
-    const MethodInfo* info = target.classInfo().find(method);
-    if (info) removeList(methodKey(target.handle().get(), info));
+    const Index owner = findOwner(target);
+    if (owner == kNone) return;
+    const Index list = findList(owner, target.classInfo().find(method));
+    if (list != kNone) removeAll(list);
 }
 
-void Scheduler::cancelAll(const Component& target) { removeList(ownerKey(target.handle().get())); }
+void Scheduler::cancelAll(const Component& target) {
+    const Index owner = findOwner(target);
+    if (owner != kNone) forget(owner);
+}
 
 bool Scheduler::pending(const Component& target, std::string_view method) const {
-    const MethodInfo* info = target.classInfo().find(method);
-    return info && lists_.find(methodKey(target.handle().get(), info));
+    const Index owner = findOwner(target);
+    if (owner == kNone) return false;
+    const Index list = findList(owner, target.classInfo().find(method));
+    return list != kNone && lists_[list].head != kNone;
 }
 
 bool Scheduler::pending(const Component& target) const {
-    return lists_.find(ownerKey(target.handle().get())) != nullptr;
+    const Index owner = findOwner(target);
+    return owner != kNone && owners_[owner].calls > 0;
 }
 
 void Scheduler::runDue() {
@@ -85,14 +99,14 @@ const Scheduler::HeapNode* Scheduler::dueTop(TimeBase base, std::uint64_t cutoff
 
 void Scheduler::fireTop(TimeBase base) {
     std::vector<HeapNode>& h = heap(base);
-    const Slot slot = h.front().slot;
+    const Index slot = h.front().call;
     const Call& call = calls_[slot];
-    auto* target = static_cast<Component*>(call.owner->target);
+    auto* target = static_cast<Component*>(owners_[call.owner].handle->target);
     if (!target || target->marked()) {
         remove(slot);
         return;
     }
-    const MethodInfo* info = call.method;
+    const MethodInfo* info = lists_[call.list].method;
     if (call.period > 0) {
         // Keep the phase; at most one run per frame however long the frame was.
         HeapNode& top = h.front();
@@ -108,74 +122,104 @@ void Scheduler::fireTop(TimeBase base) {
     }
 }
 
-// ---- the pool and its lists -------------------------------------------------------------------
+// ---- owners, their lists, and the pool of calls --------------------------------------------
 
-Scheduler::Slot Scheduler::allocate() {
-    if (freeHead_ == kNoSlot) {
-        calls_.emplace_back();
-        return static_cast<Slot>(calls_.size() - 1);
+Scheduler::Index Scheduler::findOwner(const Component& target) const {
+    const Index* owner = ownerByHandle_.find(target.handle().get());
+    return owner ? *owner : kNone;
+}
+
+Scheduler::Index Scheduler::findList(Index owner, const MethodInfo* method) const {
+    // An owner has pending calls of a few of its methods at most.
+    for (Index list = owners_[owner].firstList; list != kNone; list = lists_[list].nextOfOwner) {
+        if (lists_[list].method == method) return list;
     }
-    const Slot slot = freeHead_;
-    freeHead_ = calls_[slot].ofMethod.next;
-    calls_[slot] = Call{};
+    return kNone;
+}
+
+Scheduler::Index Scheduler::ownerFor(const Component& target) {
+    bool inserted = false;
+    Index& entry = ownerByHandle_.findOrInsert(target.handle().get(), inserted);
+    if (!inserted) return entry;
+    Index owner = freeOwner_;
+    if (owner == kNone) {
+        owner = static_cast<Index>(owners_.size());
+        owners_.emplace_back();
+    } else {
+        freeOwner_ = owners_[owner].firstList;
+    }
+    entry = owner;
+    owners_[owner] = Owner{target.handle(), kNone, 0};
+    return owner;
+}
+
+Scheduler::Index Scheduler::listFor(Index owner, const MethodInfo* method) {
+    const Index found = findList(owner, method);
+    if (found != kNone) return found;
+    Index list = freeList_;
+    if (list == kNone) {
+        list = static_cast<Index>(lists_.size());
+        lists_.emplace_back();
+    } else {
+        freeList_ = lists_[list].nextOfOwner;
+    }
+    lists_[list] = MethodList{method, kNone, owners_[owner].firstList};
+    owners_[owner].firstList = list;
+    return list;
+}
+
+Scheduler::Index Scheduler::allocateCall() {
+    if (freeCall_ == kNone) {
+        calls_.emplace_back();
+        heapIndex_.push_back(0);
+        return static_cast<Index>(calls_.size() - 1);
+    }
+    const Index slot = freeCall_;
+    freeCall_ = calls_[slot].next;
     return slot;
 }
 
-void Scheduler::link(Slot slot, const std::shared_ptr<ObjectHandle>& owner) {
-    const auto pushFront = [this, slot](Links Call::*links, Slot& head) {
-        (calls_[slot].*links) = Links{kNoSlot, head};
-        if (head != kNoSlot) (calls_[head].*links).prev = slot;
-        head = slot;
-    };
-    bool inserted = false;
-    CallList& ofOwner = lists_.findOrInsert(ownerKey(owner.get()), inserted);
-    if (inserted) ofOwner.owner = owner;
-    pushFront(&Call::ofOwner, ofOwner.head);
-    // A fresh look-up: the insert above may have moved the lists.
-    CallList& ofMethod = lists_.findOrInsert(methodKey(owner.get(), calls_[slot].method), inserted);
-    pushFront(&Call::ofMethod, ofMethod.head);
-}
-
-void Scheduler::unlink(Slot slot, Links Call::*links, const Key& key) {
-    const Links l = calls_[slot].*links;
-    if (l.next != kNoSlot) (calls_[l.next].*links).prev = l.prev;
-    if (l.prev != kNoSlot) {
-        (calls_[l.prev].*links).next = l.next;
-    } else if (l.next != kNoSlot) {
-        lists_.find(key)->head = l.next;
-    } else {
-        lists_.erase(key);
-    }
-}
-
-void Scheduler::remove(Slot slot) {
+void Scheduler::remove(Index slot) {
     removeFromHeap(slot);
     Call& call = calls_[slot];
-    const ObjectHandle* owner = call.owner;
-    unlink(slot, &Call::ofMethod, methodKey(owner, call.method));
-    // Last: dropping the owner's list may let go of its handle.
-    unlink(slot, &Call::ofOwner, ownerKey(owner));
-    call.owner = nullptr;
-    call.ofMethod.next = freeHead_;
-    freeHead_ = slot;
+    if (call.next != kNone) calls_[call.next].prev = call.prev;
+    if (call.prev != kNone) {
+        calls_[call.prev].next = call.next;
+    } else {
+        lists_[call.list].head = call.next;
+    }
+    --owners_[call.owner].calls;
+    call = Call{};
+    call.next = freeCall_;
+    freeCall_ = slot;
     --size_;
 }
 
-void Scheduler::removeList(const Key& key) {
-    while (const CallList* list = lists_.find(key)) remove(list->head);
+void Scheduler::removeAll(Index list) {
+    while (lists_[list].head != kNone) remove(lists_[list].head);
+}
+
+void Scheduler::forget(Index owner) {
+    Index list = owners_[owner].firstList;
+    while (list != kNone) {
+        removeAll(list);
+        const Index next = lists_[list].nextOfOwner;
+        lists_[list] = MethodList{nullptr, kNone, freeList_};
+        freeList_ = list;
+        list = next;
+    }
+    ownerByHandle_.erase(owners_[owner].handle.get());
+    // Last: the handle may be the only thing left of the object.
+    owners_[owner] = Owner{nullptr, freeOwner_, 0};
+    freeOwner_ = owner;
 }
 
 // ---- the heaps --------------------------------------------------------------------------------
 
-void Scheduler::place(std::vector<HeapNode>& h, std::size_t at, const HeapNode& node) {
-    h[at] = node;
-    calls_[node.slot].heapIndex = static_cast<std::uint32_t>(at);
-}
-
 void Scheduler::siftUp(std::vector<HeapNode>& h, std::size_t at) {
     const HeapNode node = h[at];
     while (at > 0) {
-        const std::size_t parent = (at - 1) / 2;
+        const std::size_t parent = (at - 1) / kArity;
         if (!before(node, h[parent])) break;
         place(h, at, h[parent]);
         at = parent;
@@ -187,25 +231,29 @@ void Scheduler::siftDown(std::vector<HeapNode>& h, std::size_t at) {
     const HeapNode node = h[at];
     const std::size_t n = h.size();
     for (;;) {
-        std::size_t child = 2 * at + 1;
-        if (child >= n) break;
-        if (child + 1 < n && before(h[child + 1], h[child])) ++child;
-        if (!before(h[child], node)) break;
-        place(h, at, h[child]);
-        at = child;
+        const std::size_t first = kArity * at + 1;
+        if (first >= n) break;
+        std::size_t least = first;
+        const std::size_t end = std::min(first + kArity, n);
+        for (std::size_t child = first + 1; child < end; ++child) {
+            if (before(h[child], h[least])) least = child;
+        }
+        if (!before(h[least], node)) break;
+        place(h, at, h[least]);
+        at = least;
     }
     place(h, at, node);
 }
 
-void Scheduler::removeFromHeap(Slot slot) {
+void Scheduler::removeFromHeap(Index slot) {
     std::vector<HeapNode>& h = heap(calls_[slot].base);
-    const std::size_t at = calls_[slot].heapIndex;
+    const std::size_t at = heapIndex_[slot];
     const HeapNode last = h.back();
     h.pop_back();
     if (at == h.size()) return;
     place(h, at, last);
     siftDown(h, at);
-    siftUp(h, calls_[last.slot].heapIndex);
+    siftUp(h, heapIndex_[last.call]);
 }
 
 }  // namespace ot

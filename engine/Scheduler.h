@@ -7,7 +7,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Object.h"
-#include "engine/PointerPairMap.h"
+#include "engine/PointerMap.h"
 
 namespace ot {
 
@@ -15,9 +15,9 @@ class Component;
 struct MethodInfo;
 
 // Delayed and repeating calls by method name: one indexed min-heap per clock, keyed by due time
-// then scheduling order, and an index by owner and by (owner, method) for cancelling and asking.
-// Owners are known by their object handle, which the index keeps alive while they have calls, so
-// a component made where a freed one was is a stranger here. Entries are pooled.
+// then scheduling order, and per owner a list of calls for each of its methods, for cancelling
+// and asking. Owners are known by their object handle, which stays here while they are known,
+// so a component made where a freed one was is a stranger. Calls, lists and owners are pooled.
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
@@ -26,6 +26,7 @@ public:
     bool schedule(Component& target, std::string_view method, double delaySeconds, double periodSeconds,
                   TimeBase base);
     void cancel(const Component& target, std::string_view method);
+    // Also forgets the owner: the engine calls it for every component it destroys.
     void cancelAll(const Component& target);
     bool pending(const Component& target, std::string_view method) const;
     bool pending(const Component& target) const;
@@ -36,42 +37,47 @@ public:
     void runDue();
 
 private:
-    using Slot = std::uint32_t;
-    static constexpr Slot kNoSlot = ~Slot{0};
+    using Index = std::uint32_t;
+    static constexpr Index kNone = ~Index{0};
 
-    // A list of calls threaded through the pool: every call of one owner, or of one owner's method.
-    struct CallList {
-        Slot head = kNoSlot;
-        std::shared_ptr<ObjectHandle> owner;  // held on the owner's list only
-    };
-    struct Links {
-        Slot prev = kNoSlot;
-        Slot next = kNoSlot;
-    };
     struct Call {
-        const ObjectHandle* owner = nullptr;
-        const MethodInfo* method = nullptr;
+        Index owner = kNone;
+        Index list = kNone;
+        Index prev = kNone;
+        Index next = kNone;  // on the free list: the next free call
         std::int64_t period = 0;
-        Links ofOwner;
-        Links ofMethod;  // on the free list: the next free slot
-        std::uint32_t heapIndex = 0;
         TimeBase base = TimeBase::Game;
+    };
+    // The pending calls of one method of one owner. Kept while its owner is known, empty or not,
+    // so that a steady rhythm of schedule and fire touches no index.
+    struct MethodList {
+        const MethodInfo* method = nullptr;
+        Index head = kNone;
+        Index nextOfOwner = kNone;  // on the free list: the next free list
+    };
+    struct Owner {
+        std::shared_ptr<ObjectHandle> handle;
+        Index firstList = kNone;  // on the free list: the next free owner
+        std::uint32_t calls = 0;
     };
     struct HeapNode {
         std::int64_t due;
         std::uint64_t seq;
-        Slot slot;
+        Index call;
     };
-    using Key = PointerPairMap<CallList>::Key;
 
-    static Key ownerKey(const ObjectHandle* owner) { return {owner, nullptr}; }
-    static Key methodKey(const ObjectHandle* owner, const MethodInfo* method) { return {owner, method}; }
+    // A four-way heap: half the depth of a binary one, and a node's children share a cache line or two.
+    static constexpr std::size_t kArity = 4;
 
-    Slot allocate();
-    void link(Slot slot, const std::shared_ptr<ObjectHandle>& owner);
-    void unlink(Slot slot, Links Call::*links, const Key& key);
-    void remove(Slot slot);
-    void removeList(const Key& key);
+    Index findOwner(const Component& target) const;
+    Index findList(Index owner, const MethodInfo* method) const;
+    Index ownerFor(const Component& target);
+    Index listFor(Index owner, const MethodInfo* method);
+    Index allocateCall();
+    void remove(Index call);
+    void removeAll(Index list);
+    void forget(Index owner);
+
     // The top of one clock's heap when it is due and was scheduled before `cutoff`.
     const HeapNode* dueTop(TimeBase base, std::uint64_t cutoff) const;
     void fireTop(TimeBase base);
@@ -80,19 +86,27 @@ private:
     static bool before(const HeapNode& a, const HeapNode& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     }
-    void place(std::vector<HeapNode>& h, std::size_t at, const HeapNode& node);
+    void place(std::vector<HeapNode>& h, std::size_t at, const HeapNode& node) {
+        h[at] = node;
+        heapIndex_[node.call] = static_cast<Index>(at);
+    }
     void siftUp(std::vector<HeapNode>& h, std::size_t at);
     void siftDown(std::vector<HeapNode>& h, std::size_t at);
-    void removeFromHeap(Slot slot);
+    void removeFromHeap(Index call);
 
     const Clock& clock_;
     std::uint64_t nextSeq_ = 1;
-    std::vector<Call> calls_;
-    Slot freeHead_ = kNoSlot;
     std::size_t size_ = 0;
+    std::vector<Call> calls_;
+    std::vector<Index> heapIndex_;  // by call: its place in its clock's heap
+    Index freeCall_ = kNone;
+    std::vector<MethodList> lists_;
+    Index freeList_ = kNone;
+    std::vector<Owner> owners_;
+    Index freeOwner_ = kNone;
+    PointerMap<Index> ownerByHandle_;
     std::vector<HeapNode> gameHeap_;
     std::vector<HeapNode> realHeap_;
-    PointerPairMap<CallList> lists_;
 };
 
 }  // namespace ot

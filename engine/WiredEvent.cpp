@@ -13,7 +13,8 @@ bool WiredEvent::wire(Object& target, const std::string& method) {
         Log::error("Cannot wire unknown method " + target.classInfo().name() + "." + method);
         return false;
     }
-    own(actions_).push_back(WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
+    actions_.edit().push_back(
+        WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
     return true;
 }
 
@@ -25,17 +26,18 @@ bool WiredEvent::wire(Object& target, const std::string& method, Value fixedArgu
         return false;
     }
     if (!wire(target, method)) return false;
-    own(actions_).back().fixedArgument = std::move(fixedArgument);
+    actions_.edit().back().fixedArgument = std::move(fixedArgument);
     return true;
 }
 
 bool WiredEvent::wiredTo(const std::string& label) const {
-    return std::any_of(actions_->begin(), actions_->end(), [&](const WiredAction& a) { return a.label() == label; });
+    const auto& actions = actions_.items();
+    return std::any_of(actions.begin(), actions.end(), [&](const WiredAction& a) { return a.label() == label; });
 }
 
 WiredEvent::ListenerId WiredEvent::addListener(Listener listener) {
     const ListenerId id = nextId_++;
-    own(listeners_).emplace_back(id, std::move(listener));
+    listeners_.edit().emplace_back(id, std::move(listener));
     return id;
 }
 
@@ -44,14 +46,20 @@ WiredEvent::ListenerId WiredEvent::addListener(std::function<void()> listener) {
 }
 
 void WiredEvent::removeListener(ListenerId id) {
-    std::erase_if(own(listeners_), [id](const auto& entry) { return entry.first == id; });
+    const auto isIt = [id](const auto& entry) { return entry.first == id; };
+    const auto& current = listeners_.items();
+    // Only a real change may copy the list away from an invoke that is walking it.
+    if (std::any_of(current.begin(), current.end(), isIt)) std::erase_if(listeners_.edit(), isIt);
 }
 
-void WiredEvent::removeAllListeners() { own(listeners_).clear(); }
+void WiredEvent::removeAllListeners() {
+    if (!listeners_.empty()) listeners_.edit().clear();
+}
 
 void WiredEvent::invoke(const Value& argument) const {
-    const std::shared_ptr<const std::vector<WiredAction>> actions = actions_;
-    const std::shared_ptr<const Listeners> listeners = listeners_;
+    // Held, not copied: an edit during the invoke copies the list instead.
+    const auto actions = actions_.read();
+    const auto listeners = listeners_.read();
     for (const WiredAction& action : *actions) {
         Object* target = action.target.get();
         if (!target) {

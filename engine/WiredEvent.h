@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/CopyOnWriteList.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
 
@@ -31,40 +31,25 @@ public:
     using Listener = std::function<void(const Value&)>;
     using ListenerId = int;
 
-    // Copies share the lists until either changes; there is no move, so no event is ever without them.
-    WiredEvent() = default;
-    WiredEvent(const WiredEvent&) = default;
-    WiredEvent& operator=(const WiredEvent&) = default;
-
     // Unknown methods are logged and not wired.
     bool wire(Object& target, const std::string& method);
     bool wire(Object& target, const std::string& method, Value fixedArgument);
-    const std::vector<WiredAction>& actions() const { return *actions_; }
+    const std::vector<WiredAction>& actions() const { return actions_.items(); }
     bool wiredTo(const std::string& label) const;
 
     ListenerId addListener(Listener listener);
     ListenerId addListener(std::function<void()> listener);
     void removeListener(ListenerId id);
     void removeAllListeners();
-    std::size_t listenerCount() const { return listeners_->size(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
-    // Runs over both lists as they were when it began, wired actions first; actions whose target is
-    // gone are skipped.
+    // Runs over both lists as they stood when it began, wired actions first: what is added or
+    // removed meanwhile counts from the next invoke. Actions whose target is gone are skipped.
     void invoke(const Value& argument = {}) const;
 
 private:
-    using Listeners = std::vector<std::pair<ListenerId, Listener>>;
-
-    // Copy on write: an invoke shares the lists, and only a change while one runs copies them, so an
-    // invoke that changes nothing copies nothing.
-    template <class List>
-    static List& own(std::shared_ptr<List>& list) {
-        if (list.use_count() > 1) list = std::make_shared<List>(*list);
-        return *list;
-    }
-
-    std::shared_ptr<std::vector<WiredAction>> actions_ = std::make_shared<std::vector<WiredAction>>();
-    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
+    CopyOnWriteList<WiredAction> actions_;
+    CopyOnWriteList<std::pair<ListenerId, Listener>> listeners_;
     ListenerId nextId_ = 1;
 };
 

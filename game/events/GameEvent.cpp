@@ -12,33 +12,31 @@ void GameEvent::Raise() {
         const std::size_t position = step - 1;
         // Listeners removed during the raise can put the next position past the end: the raise stops.
         if (position >= listeners.size()) break;
-        if (IGameEventListener* listener = listenerAt(position)) listener->OnEventRaised();
+        if (IGameEventListener* listener = listeners[position]->listener) listener->OnEventRaised();
     }
     --raiseDepth_;
 }
 
 void GameEvent::RegisterListener(IGameEventListener& listener) {
     dropFreedListeners();
-    listeners.push_back(Entry{&listener, listener.liveness()});
+    listeners.push_back(listener.handle());
 }
 
 void GameEvent::UnregisterListener(IGameEventListener& listener) {
-    auto it = std::find_if(listeners.begin(), listeners.end(), [&](const Entry& e) { return e.is(listener); });
+    auto it = std::find(listeners.begin(), listeners.end(), listener.handle());
     if (it != listeners.end()) listeners.erase(it);
 }
 
 bool GameEvent::contains(const IGameEventListener& listener) const {
-    return std::any_of(listeners.begin(), listeners.end(), [&](const Entry& e) { return e.is(listener); });
+    return std::find(listeners.begin(), listeners.end(), listener.handle()) != listeners.end();
 }
 
 IGameEventListener* GameEvent::listenerAt(std::size_t index) const {
-    if (index >= listeners.size()) return nullptr;
-    const std::shared_ptr<IGameEventListener*> alive = listeners[index].alive.lock();
-    return alive ? *alive : nullptr;
+    return index < listeners.size() ? listeners[index]->listener : nullptr;
 }
 
 void GameEvent::dropFreedListeners() {
     // Never while raising: it would shift the positions the raise is walking.
     if (raiseDepth_ > 0) return;
-    std::erase_if(listeners, [](const Entry& e) { return e.alive.expired(); });
+    std::erase_if(listeners, [](const auto& handle) { return handle->listener == nullptr; });
 }

@@ -34,14 +34,10 @@ public:
     int timesRaised() const { return timesRaised_; }
 
 private:
-    struct Entry {
-        const IGameEventListener* identity;
-        std::weak_ptr<IGameEventListener*> alive;
-        bool is(const IGameEventListener& listener) const { return identity == &listener && !alive.expired(); }
-    };
     void dropFreedListeners();
 
-    std::vector<Entry> listeners;
+    // Known by their handles, which read as empty once their listener is freed.
+    std::vector<std::shared_ptr<IGameEventListener::Handle>> listeners;
     int timesRaised_ = 0;
     int raiseDepth_ = 0;
 };

@@ -1,19 +1,22 @@
 #include "game/events/OnEventRaise.h"
 
+#include <algorithm>
+
 void OnEventRaise::add(Callback callback, const void* owner) {
-    if (callback) callbacks_.emplace_back(owner, std::move(callback));
+    if (callback) callbacks_.edit().emplace_back(owner, std::move(callback));
 }
 
 void OnEventRaise::remove(const void* owner) {
-    for (auto it = callbacks_.rbegin(); it != callbacks_.rend(); ++it) {
-        if (it->first == owner) {
-            callbacks_.erase(std::next(it).base());
-            return;
-        }
-    }
+    const auto& current = callbacks_.items();
+    const auto latest =
+        std::find_if(current.rbegin(), current.rend(), [owner](const auto& e) { return e.first == owner; });
+    if (latest == current.rend()) return;
+    const auto at = static_cast<std::ptrdiff_t>(current.rend() - latest) - 1;
+    auto& callbacks = callbacks_.edit();
+    callbacks.erase(callbacks.begin() + at);
 }
 
 void OnEventRaise::invoke() const {
-    const auto snapshot = callbacks_;
-    for (const auto& entry : snapshot) entry.second();
+    const auto snapshot = callbacks_.read();
+    for (const auto& entry : *snapshot) entry.second();
 }

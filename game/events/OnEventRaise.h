@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "engine/CopyOnWriteList.h"
 
 // A multicast callback list without arguments. Each callback may carry an owner tag so the one who
 // added it can take it out again.
@@ -14,11 +15,12 @@ public:
     void add(Callback callback, const void* owner = nullptr);
     // Removes the latest callback added with that owner; nothing when there is none.
     void remove(const void* owner);
-    // In the order they were added, over a copy, so a callback may change the list.
+    // In the order they were added, over the list as it stood when it began, so a callback may
+    // change the list; only such a change copies it.
     void invoke() const;
     bool empty() const { return callbacks_.empty(); }
     std::size_t size() const { return callbacks_.size(); }
 
 private:
-    std::vector<std::pair<const void*, Callback>> callbacks_;
+    ot::CopyOnWriteList<std::pair<const void*, Callback>> callbacks_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/RoutineRunner.h"
 #include "engine/Scheduler.h"
+#include "engine/TweenManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 
@@ -351,6 +352,62 @@ TEST_F(SchedulerTest, ANewComponentAtAFreedOnesAddressInheritsNoneOfItsCallsOrRo
         EXPECT_EQ(fresh.ticks, 0);
         EXPECT_EQ(trace.joined(), "new:start");
         EXPECT_EQ(engine.scheduler().size(), 0u);
+        engine.destroy(&fresh.gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(SchedulerTest, EveryTableTakesANewComponentAtAFreedOnesAddressForAStranger) {
+    // Freed from its after-frame step, the old component is gone before the tweens step again:
+    // the newcomer arrives while a tween record still names the old one.
+    struct Case {
+        const char* how;
+        bool destroyObject;
+        bool fromAfterFrame;
+    };
+    const Case cases[] = {
+        {"component destroyed between frames", false, false},
+        {"object destroyed between frames", true, false},
+        {"component destroyed in its after-frame step", false, true},
+        {"object destroyed in its after-frame step", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameObject& oldHost = engine.createObject("old");
+        auto* old = &oldHost.addComponent<SameAddress>(&trace, "old");
+        int oldWrites = 0;
+        old->invoke("tick", 0.5f);
+        old->invokeRepeating("tock", 0.5f, 0.5f);
+        old->startRoutine(old->actNextFrame());
+        engine.tweens().to([] { return 0.0f; }, [&oldWrites](float) { ++oldWrites; }, 1.0f, 1.0f, old);
+        const auto destroyOld = [&engine = engine, &oldHost, old, c](Scripted&) {
+            if (c.destroyObject) {
+                engine.destroy(&oldHost);
+            } else {
+                engine.destroy(old);
+            }
+        };
+        if (c.fromAfterFrame) {
+            old->atLate = destroyOld;
+        } else {
+            destroyOld(*old);
+        }
+        frames(1);
+        const int writesWhenFreed = oldWrites;
+        auto& fresh = engine.createObject("new").addComponent<SameAddress>(&trace, "new");
+        ASSERT_EQ(static_cast<void*>(&fresh), static_cast<void*>(old));
+        EXPECT_FALSE(fresh.isInvoking());
+        EXPECT_FALSE(fresh.isInvoking("tick"));
+        EXPECT_EQ(engine.routines().size(), 0u);
+        EXPECT_FALSE(engine.tweens().isTweening(fresh));
+        EXPECT_EQ(engine.tweens().kill(fresh), 0);
+        trace.clear();
+        seconds(1.5);
+        EXPECT_EQ(fresh.ticks, 0);
+        EXPECT_EQ(trace.joined(), "new:start");
+        EXPECT_EQ(oldWrites, writesWhenFreed);
+        EXPECT_EQ(engine.scheduler().size(), 0u);
+        EXPECT_EQ(engine.tweens().activeCount(), 0u);
         engine.destroy(&fresh.gameObject());
         frames(1);
     }

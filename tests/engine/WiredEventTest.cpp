@@ -4,8 +4,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
@@ -126,38 +124,56 @@ TEST_F(WiredEventTest, SkipsGoneTargetsAndRunsOverACopy) {
     EXPECT_EQ(later, 1);
 }
 
-// Three listeners; the middle one changes the list while the event runs. The running invoke sees the
-// list as it began (no one skipped, no one twice), the next one sees the change.
-TEST_F(WiredEventTest, ChangesToTheListenersWhileTheEventRunsWaitForTheNextInvoke) {
+TEST_F(WiredEventTest, ChangesDuringAnInvokeCountFromTheNextOne) {
+    // Listeners 1 and 2 in that order; the reaction runs inside listener `by` on the first invoke only.
     struct Case {
-        const char* name;
-        std::function<void(WiredEvent&, const std::vector<WiredEvent::ListenerId>&)> change;
-        std::string second;
+        const char* what;
+        int by;
+        std::function<void(WiredEvent&, WiredEvent::ListenerId one, WiredEvent::ListenerId two, Probe&)> reaction;
+        const char* first;
+        const char* second;
     };
-    const std::vector<Case> cases = {
-        {"removes an earlier one", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[0]); }, "BC"},
-        {"removes itself", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[1]); }, "AC"},
-        {"removes a later one", [](WiredEvent& ev, const auto& ids) { ev.removeListener(ids[2]); }, "AB"},
-        {"removes them all", [](WiredEvent& ev, const auto&) { ev.removeAllListeners(); }, ""},
-        {"adds one", [](WiredEvent& ev, const auto&) { ev.addListener([] {}); }, "ABC"},
+    const Case cases[] = {
+        {"1 removes 2: 2 still runs this time", 1,
+         [](WiredEvent& ev, auto, auto two, Probe&) { ev.removeListener(two); }, "1 2", "1"},
+        {"2 removes 1, which already ran", 2,
+         [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2", "2"},
+        {"1 removes itself", 1, [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2",
+         "2"},
+        {"1 removes every listener", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeAllListeners(); },
+         "1 2", ""},
+        {"1 removes one that is not there", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeListener(99); },
+         "1 2", "1 2"},
+        {"2 adds a listener", 2,
+         [](WiredEvent& ev, auto, auto, Probe& p) { ev.addListener([&p] { p.trace->add("3"); }); }, "1 2", "1 2 3"},
+        {"1 wires an action, which runs first from then on", 1,
+         [](WiredEvent& ev, auto, auto, Probe& p) { ev.wire(p, "tick"); }, "1 2", "p:tick 1 2"},
+        {"1 invokes again", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.invoke(); }, "1 1 2 2", "1 2"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
+        Probe& p = probeObject("p");
         WiredEvent ev;
-        std::string calls;
-        std::vector<WiredEvent::ListenerId> ids;
-        bool changed = false;
-        ids.push_back(ev.addListener([&] { calls += 'A'; }));
-        ids.push_back(ev.addListener([&] {
-            calls += 'B';
-            if (!std::exchange(changed, true)) c.change(ev, ids);
-        }));
-        ids.push_back(ev.addListener([&] { calls += 'C'; }));
+        bool armed = true;
+        WiredEvent::ListenerId one = 0;
+        WiredEvent::ListenerId two = 0;
+        const auto listener = [&](int n) {
+            return [&, n] {
+                trace.add(std::to_string(n));
+                if (armed && n == c.by) {
+                    armed = false;
+                    c.reaction(ev, one, two, p);
+                }
+            };
+        };
+        one = ev.addListener(listener(1));
+        two = ev.addListener(listener(2));
+        trace.clear();
         ev.invoke();
-        EXPECT_EQ(calls, "ABC");
-        calls.clear();
+        EXPECT_EQ(trace.joined(), c.first);
+        trace.clear();
         ev.invoke();
-        EXPECT_EQ(calls, c.second);
+        EXPECT_EQ(trace.joined(), c.second);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,26 @@ TEST(GameEventTest, AListenerFreedWhileRegisteredIsSkippedAndDropped) {
     Spy b("B", calls);
     channel.RegisterListener(b);
     EXPECT_EQ(channel.listenerCount(), 2u);  // the freed entry is gone once nobody is raising
+}
+
+TEST(GameEventTest, AListenerMadeWhereAFreedOneWasIsAStrangerToTheChannel) {
+    GameEvent channel("reused");
+    std::vector<std::string> calls;
+    alignas(Spy) unsigned char storage[sizeof(Spy)];
+    Spy* old = new (storage) Spy("old", calls);
+    channel.RegisterListener(*old);
+    old->~Spy();  // freed while still registered
+    Spy* fresh = new (storage) Spy("fresh", calls);
+    ASSERT_EQ(static_cast<void*>(fresh), static_cast<void*>(old));
+    EXPECT_FALSE(channel.contains(*fresh));
+    channel.UnregisterListener(*fresh);  // not its entry: it stays until the next registration
+    EXPECT_EQ(channel.listenerCount(), 1u);
+    channel.Raise();
+    EXPECT_EQ(joined(calls), "");
+    channel.RegisterListener(*fresh);
+    channel.Raise();
+    EXPECT_EQ(joined(calls), "fresh");
+    fresh->~Spy();
 }
 
 TEST(GameEventTest, CopyOfAListenerIsNotRegistered) {

@@ -8,25 +8,21 @@
 
 namespace ot {
 
-// A map keyed by a pair of addresses, in one flat array (open addressing, linear probing,
-// backward-shift erase). It only grows, so a steady pattern of inserts and erases allocates nothing.
+// A map keyed by an address, in one flat array (open addressing, linear probing, backward-shift
+// erase). It only grows, so a steady pattern of inserts and erases allocates nothing.
 template <class V>
-class PointerPairMap {
+class PointerMap {
 public:
-    struct Key {
-        const void* first = nullptr;
-        const void* second = nullptr;
-        bool operator==(const Key&) const = default;
-    };
+    using Key = const void*;
 
-    V* find(const Key& key) {
+    V* find(Key key) {
         const std::size_t at = locate(key);
         return at == kNone ? nullptr : &buckets_[at].value;
     }
-    const V* find(const Key& key) const { return const_cast<PointerPairMap*>(this)->find(key); }
+    const V* find(Key key) const { return const_cast<PointerMap*>(this)->find(key); }
 
     // The value under `key`, default-made when it was not there; `inserted` tells which.
-    V& findOrInsert(const Key& key, bool& inserted) {
+    V& findOrInsert(Key key, bool& inserted) {
         if ((size_ + 1) * 2 > buckets_.size()) grow();
         std::size_t at = home(key);
         while (buckets_[at].used) {
@@ -43,7 +39,7 @@ public:
         return buckets_[at].value;
     }
 
-    void erase(const Key& key) {
+    void erase(Key key) {
         std::size_t hole = locate(key);
         if (hole == kNone) return;
         // Pull later entries of the probe run back into the hole, so lookups never need tombstones.
@@ -66,22 +62,20 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     struct Bucket {
-        Key key;
+        Key key = nullptr;
         V value{};
         bool used = false;
     };
 
     std::size_t mask() const { return buckets_.size() - 1; }
 
-    std::size_t home(const Key& key) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(key.first);
-        const auto b = reinterpret_cast<std::uintptr_t>(key.second);
-        const std::uint64_t h = (static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull) ^
-                                (static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full);
+    std::size_t home(Key key) const {
+        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) *
+                                0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> 32 ^ h) & mask();
     }
 
-    std::size_t locate(const Key& key) const {
+    std::size_t locate(Key key) const {
         if (size_ == 0) return kNone;
         for (std::size_t at = home(key); buckets_[at].used; at = (at + 1) & mask()) {
             if (buckets_[at].key == key) return at;
