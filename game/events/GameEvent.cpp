@@ -6,7 +6,12 @@ void GameEvent::registerMethods(ot::ClassInfo& cls) { cls.method("Raise", &GameE
 
 void GameEvent::Raise() {
     ++timesRaised_;
-    ++raiseDepth_;
+    // Held for the whole raise, thrown out of or not, so freed listeners are dropped again afterwards.
+    struct RaiseScope {
+        int& depth;
+        explicit RaiseScope(int& d) : depth(d) { ++depth; }
+        ~RaiseScope() { --depth; }
+    } scope(raiseDepth_);
     const std::size_t count = listeners.size();
     for (std::size_t step = count; step > 0; --step) {
         const std::size_t position = step - 1;
@@ -14,7 +19,6 @@ void GameEvent::Raise() {
         if (position >= listeners.size()) break;
         if (IGameEventListener* listener = listeners[position]->listener) listener->OnEventRaised();
     }
-    --raiseDepth_;
 }
 
 void GameEvent::RegisterListener(IGameEventListener& listener) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,22 @@ TEST(GameEventTest, AListenerFreedWhileRegisteredIsSkippedAndDropped) {
     Spy b("B", calls);
     channel.RegisterListener(b);
     EXPECT_EQ(channel.listenerCount(), 2u);  // the freed entry is gone once nobody is raising
+}
+
+TEST(GameEventTest, ARaiseEndedByAThrowingListenerStillLetsFreedListenersGo) {
+    GameEvent channel("throws");
+    std::vector<std::string> calls;
+    Spy thrower("T", calls);
+    thrower.reaction = [] { throw std::runtime_error("listener failed"); };
+    channel.RegisterListener(thrower);
+    EXPECT_THROW(channel.Raise(), std::runtime_error);
+    {
+        Spy gone("gone", calls);
+        channel.RegisterListener(gone);
+    }
+    Spy b("B", calls);
+    channel.RegisterListener(b);
+    EXPECT_EQ(channel.listenerCount(), 2u);
 }
 
 TEST(GameEventTest, AListenerMadeWhereAFreedOneWasIsAStrangerToTheChannel) {
