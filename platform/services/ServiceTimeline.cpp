@@ -10,25 +10,25 @@
 namespace ot {
 
 namespace {
-struct Answer {
+struct Waiting {
     std::int64_t due;
     std::uint64_t seq;
-    std::function<void()> run;
+    ServiceTimeline::Answer run;
 };
 // Heap order: the earliest due, then the earliest asked for, on top.
-bool later(const Answer& a, const Answer& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+bool later(const Waiting& a, const Waiting& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
 }  // namespace
 
 struct ServiceTimeline::Core {
     Engine* engine = nullptr;
     // A binary heap that keeps its capacity: waiting answers cost no allocation of their own.
-    std::vector<Answer> answers;
+    std::vector<Waiting> answers;
     std::uint64_t nextSeq = 1;
     bool pumpPosted = false;
     // Made once, so the pump posted every frame while answers wait makes no closure.
     MainThreadQueue::SharedCallback pumpCall;
     // The answers of one pump, kept with their capacity from pump to pump.
-    std::vector<std::function<void()>> spareDue;
+    std::vector<Answer> spareDue;
 };
 
 ServiceTimeline::ServiceTimeline(Engine& engine) : core_(std::make_shared<Core>()) {
@@ -39,7 +39,7 @@ ServiceTimeline::ServiceTimeline(Engine& engine) : core_(std::make_shared<Core>(
 
 ServiceTimeline::~ServiceTimeline() = default;
 
-void ServiceTimeline::after(double realSeconds, std::function<void()> answer) {
+void ServiceTimeline::after(double realSeconds, Answer answer) {
     const std::int64_t due = core_->engine->clock().realMicros() + Clock::toMicros(std::max(0.0, realSeconds));
     core_->answers.push_back({due, core_->nextSeq++, std::move(answer)});
     std::push_heap(core_->answers.begin(), core_->answers.end(), later);
@@ -60,7 +60,7 @@ void ServiceTimeline::pump(const std::weak_ptr<Core>& weak) {
     if (!core) return;
     core->pumpPosted = false;
     const std::int64_t now = core->engine->clock().realMicros();
-    std::vector<std::function<void()>> due = std::move(core->spareDue);
+    std::vector<Answer> due = std::move(core->spareDue);
     while (!core->answers.empty() && core->answers.front().due <= now) {
         std::pop_heap(core->answers.begin(), core->answers.end(), later);
         due.push_back(std::move(core->answers.back().run));

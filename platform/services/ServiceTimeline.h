@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/services/InlineFunction.h"
+
 namespace ot {
 
 class Engine;
@@ -16,12 +18,15 @@ class Engine;
 // the order they were asked for.
 class ServiceTimeline {
 public:
+    // Room for a load's answer: the ad it fills and the caller's callback.
+    using Answer = InlineFunction<void(), 112>;
+
     explicit ServiceTimeline(Engine& engine);
     ~ServiceTimeline();
     ServiceTimeline(const ServiceTimeline&) = delete;
     ServiceTimeline& operator=(const ServiceTimeline&) = delete;
 
-    void after(double realSeconds, std::function<void()> answer);
+    void after(double realSeconds, Answer answer);
     std::size_t pending() const;
 
 private:
