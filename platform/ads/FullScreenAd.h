@@ -50,7 +50,7 @@ protected:
 
     template <class Ad>
     static void loadAs(AdsService& service, AdFormat format, const std::string& adUnitId, const AdRequest& request,
-                       std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done);
+                       typename Ad::LoadCallback done);
 
 private:
     enum class State { Ready, Opening, Open, Closing, Closed, Destroyed };
@@ -73,10 +73,10 @@ private:
 
 template <class Ad>
 void FullScreenAd::loadAs(AdsService& service, AdFormat format, const std::string& adUnitId, const AdRequest& request,
-                          std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done) {
+                          typename Ad::LoadCallback done) {
     const AdsService::LoadDecision decision = service.decideLoad(format, adUnitId, request);
     std::weak_ptr<AdsService> weak = service.weak_from_this();
-    service.timeline().after(decision.latencySeconds, [weak, format, adUnitId, decision, done = std::move(done)] {
+    service.timeline().after(decision.latencySeconds, [weak, format, adUnitId, decision, done = std::move(done)]() mutable {
         std::shared_ptr<AdsService> live = weak.lock();
         if (!live || !done) return;
         if (!decision.filled) {

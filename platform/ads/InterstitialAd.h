@@ -6,13 +6,14 @@
 #include <string>
 
 #include "platform/ads/FullScreenAd.h"
+#include "platform/services/InlineFunction.h"
 
 namespace ot {
 
 // An interstitial of the simulated ads service.
 class InterstitialAd : public FullScreenAd {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
+    using LoadCallback = InlineFunction<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>), 64>;
 
     // The answer arrives in a later frame: an ad and no error, or no ad and (usually) an error.
     static void load(AdsService& service, const std::string& adUnitId, const AdRequest& request, LoadCallback done);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ads/FullScreenAd.h"
+#include "platform/services/InlineFunction.h"
 
 namespace ot {
 
@@ -13,7 +14,7 @@ namespace ot {
 // the user has earned the reward (when, relative to the close, is a setting of the service).
 class RewardedInterstitialAd : public FullScreenAd {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>)>;
+    using LoadCallback = InlineFunction<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>), 64>;
 
     static void load(AdsService& service, const std::string& adUnitId, const AdRequest& request, LoadCallback done);
 
