@@ -76,14 +76,16 @@ void FullScreenAd::loadAs(AdsService& service, AdFormat format, const std::strin
                           typename Ad::LoadCallback done) {
     const AdsService::LoadDecision decision = service.decideLoad(format, adUnitId, request);
     std::weak_ptr<AdsService> weak = service.weak_from_this();
-    service.timeline().after(decision.latencySeconds, [weak, format, adUnitId, decision, done = std::move(done)]() mutable {
+    // The answer keeps only what it needs, small enough to wait inline in the service's timeline.
+    service.timeline().after(decision.latencySeconds, [weak, format, unit = std::string(adUnitId), filled = decision.filled,
+                                                       error = decision.error, done = std::move(done)]() mutable {
         std::shared_ptr<AdsService> live = weak.lock();
         if (!live || !done) return;
-        if (!decision.filled) {
-            done(nullptr, decision.error);
+        if (!filled) {
+            done(nullptr, std::move(error));
             return;
         }
-        done(std::make_shared<Ad>(weak, adUnitId, live->nextResponse(format)), std::nullopt);
+        done(std::make_shared<Ad>(weak, std::move(unit), live->nextResponse(format)), std::nullopt);
     });
 }
 

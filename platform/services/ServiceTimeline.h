@@ -19,7 +19,7 @@ class Engine;
 class ServiceTimeline {
 public:
     // Room for a load's answer: the ad it fills and the caller's callback.
-    using Answer = InlineFunction<void(), 112>;
+    using Answer = InlineFunction<void(), 192>;
 
     explicit ServiceTimeline(Engine& engine);
     ~ServiceTimeline();
