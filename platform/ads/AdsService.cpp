@@ -19,7 +19,7 @@ const AdError kEmptyUnitId{1, "Invalid request: the ad unit id is empty."};
 
 AdsService::AdsService(Engine& engine) : engine_(engine), timeline_(engine) {}
 
-AdsService::~AdsService() = default;
+AdsService::~AdsService() { recycler_->close(); }
 
 AdsService& AdsService::of(Engine& engine) { return serviceOf<AdsService>(engine, "AdsService"); }
 

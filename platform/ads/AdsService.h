@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "platform/ads/AdRecycler.h"
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/services/ServiceTimeline.h"
@@ -80,6 +81,7 @@ public:
     LoadDecision decideLoad(AdFormat format, const std::string& adUnitId, const AdRequest& request);
     ResponseInfo nextResponse(AdFormat format);
     ServiceTimeline& timeline() { return timeline_; }
+    AdRecycler& recycler() { return *recycler_; }
     Engine& engine() { return engine_; }
     void trackBanner(const std::shared_ptr<BannerView>& banner);
     // False when another full-screen ad holds the screen.
@@ -105,6 +107,7 @@ private:
     std::array<FormatStats, kAdFormatCount> stats_{};
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<FullScreenAd> screen_;
+    std::shared_ptr<AdRecycler> recycler_ = std::make_shared<AdRecycler>();
     Ref<AdsOverlay> overlay_;
 };
 

@@ -108,6 +108,16 @@ void FullScreenAd::grant() {
     onReward(service->settings().reward);
 }
 
+void FullScreenAd::release() {
+    onAdPaid = nullptr;
+    onAdImpressionRecorded = nullptr;
+    onAdClicked = nullptr;
+    onAdFullScreenContentOpened = nullptr;
+    onAdFullScreenContentClosed = nullptr;
+    onAdFullScreenContentFailed = nullptr;
+    onReward_ = nullptr;
+}
+
 void FullScreenAd::destroy() {
     if (state_ == State::Destroyed) return;
     const bool mayStillReward = state_ == State::Closed;

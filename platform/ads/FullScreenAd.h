@@ -53,6 +53,13 @@ protected:
                        typename Ad::LoadCallback done);
 
 private:
+    friend class AdRecycler;
+    // An ad for a filled load, made or taken back from the recycler; its response comes with the answer.
+    template <class Ad>
+    static std::shared_ptr<Ad> claim(AdsService& service, AdFormat format, const std::string& adUnitId);
+    // Lets go what the ad holds, as its destruction would, before the recycler keeps it.
+    void release();
+
     enum class State { Ready, Opening, Open, Closing, Closed, Destroyed };
 
     void opened();
@@ -72,20 +79,39 @@ private:
 };
 
 template <class Ad>
+std::shared_ptr<Ad> FullScreenAd::claim(AdsService& service, AdFormat format, const std::string& adUnitId) {
+    AdRecycler& recycler = service.recycler();
+    std::unique_ptr<Ad> ad(static_cast<Ad*>(recycler.take(format).release()));
+    if (ad) {
+        FullScreenAd& base = *ad;
+        base.service_ = service.weak_from_this();
+        base.adUnitId_ = adUnitId;
+        base.state_ = State::Ready;
+        base.openedAtMicros_ = 0;
+    } else {
+        ad = std::make_unique<Ad>(service.weak_from_this(), adUnitId, ResponseInfo{});
+    }
+    return recycler.share(std::move(ad));
+}
+
+template <class Ad>
 void FullScreenAd::loadAs(AdsService& service, AdFormat format, const std::string& adUnitId, const AdRequest& request,
                           typename Ad::LoadCallback done) {
     const AdsService::LoadDecision decision = service.decideLoad(format, adUnitId, request);
     std::weak_ptr<AdsService> weak = service.weak_from_this();
-    // The answer keeps only what it needs, small enough to wait inline in the service's timeline.
-    service.timeline().after(decision.latencySeconds, [weak, format, unit = std::string(adUnitId), filled = decision.filled,
-                                                       error = decision.error, done = std::move(done)]() mutable {
+    // A filled load's ad is claimed now, so the answer holds no copy of its unit id and fits inline in
+    // the service's timeline; nobody sees it before the answer.
+    std::shared_ptr<Ad> filled = decision.filled ? claim<Ad>(service, format, adUnitId) : nullptr;
+    service.timeline().after(decision.latencySeconds, [weak, format, ad = std::move(filled), error = decision.error,
+                                                       done = std::move(done)]() mutable {
         std::shared_ptr<AdsService> live = weak.lock();
         if (!live || !done) return;
-        if (!filled) {
+        if (!ad) {
             done(nullptr, std::move(error));
             return;
         }
-        done(std::make_shared<Ad>(weak, std::move(unit), live->nextResponse(format)), std::nullopt);
+        static_cast<FullScreenAd&>(*ad).responseInfo_ = live->nextResponse(format);
+        done(std::move(ad), std::nullopt);
     });
 }
 

@@ -264,6 +264,35 @@ TEST_F(AdsServiceTest, ADestroyedHandleCannotShowAndRaisesNothing) {
     EXPECT_TRUE(screen().empty());
 }
 
+// Loads reuse the ads let go before; a handle still held, destroyed or not, is never one of them.
+TEST_F(AdsServiceTest, ALoadNeverReusesAHeldHandleAndAReusedAdStartsAfresh) {
+    auto first = loaded<InterstitialAd>();
+    record(*first);
+    first->destroy();
+    auto second = loaded<InterstitialAd>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->destroyed());
+    EXPECT_EQ(first->adUnitId(), "unit");
+    EXPECT_NE(first->responseInfo().responseId, second->responseInfo().responseId);
+
+    std::weak_ptr<InterstitialAd> gone = first;
+    first.reset();
+    EXPECT_TRUE(gone.expired());
+    auto result = load<InterstitialAd>("other unit id, long enough to need the heap");
+    frames(1);
+    ASSERT_TRUE(result->ad);
+    EXPECT_NE(result->ad, second);
+    EXPECT_EQ(result->ad->adUnitId(), "other unit id, long enough to need the heap");
+    EXPECT_TRUE(result->ad->canShowAd());
+    EXPECT_FALSE(result->ad->onAdFullScreenContentOpened);
+    EXPECT_FALSE(result->ad->onAdPaid);
+    result->ad->show();
+    seconds(5.0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ads.stats(AdFormat::Interstitial).opened, 1);
+}
+
 TEST_F(AdsServiceTest, AnAdMayDestroyItselfFromItsOwnHandlers) {
     auto ad = loaded<InterstitialAd>();
     record(*ad);
