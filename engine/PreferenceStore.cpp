@@ -225,7 +225,7 @@ std::size_t PreferenceStore::saveCount() {
 
 void PreferenceStore::saveInBackground() {
     if (!persistent_) {
-        takePending();
+        writer_.recycle(takePending());
     } else if (!pending_.empty() || writer_.failing()) {
         // With nothing pending this retries a failed write: the engine does so every frame.
         writer_.handOver(takePending());
@@ -247,21 +247,66 @@ bool PreferenceStore::saveAndStopWriter() {
     return saved;
 }
 
+// Fills a container the writer drained before: a key it held keeps its node, another key takes over
+// a stale node (its string's capacity too), so saving the same keys again allocates nothing.
 StoreWriter::Rows PreferenceStore::takePending() {
-    StoreWriter::Rows rows;
-    rows.reserve(pending_.size());
-    for (const PendingSlots::value_type* slot : pending_) {
-        const std::string& key = slot->first;
+    StoreWriter::Rows rows = writer_.reusableRows();
+    const auto take = [this](const std::string& key, std::optional<StoreWriter::Value>& row) {
         unreadableInFile_.erase(key);
         const auto it = values_.find(key);
         if (it == values_.end()) {
             saved_.erase(key);
-            rows.emplace(key, std::nullopt);
+            row.reset();
         } else {
             saved_.insert_or_assign(key, it->second);
-            rows.emplace(key, it->second);
+            row = it->second;
+        }
+    };
+    takenNodes_.clear();
+    unmatched_.clear();
+    for (const PendingSlots::value_type* slot : pending_) {
+        if (auto node = rows.extract(slot->first)) {
+            take(slot->first, node.mapped());
+            takenNodes_.push_back(std::move(node));
+        } else {
+            unmatched_.push_back(slot);
         }
     }
+    // Only stale rows are left in `rows`. They join the spare nodes, from which a key takes one whose
+    // string already has room for it; what does not fit there is used up first come.
+    spareNodes_.reserve(kSpareNodes);
+    while (!rows.empty() && spareNodes_.size() < kSpareNodes) spareNodes_.push_back(rows.extract(rows.begin()));
+    std::size_t stale = rows.size();
+    for (const PendingSlots::value_type* slot : unmatched_) {
+        const std::string& key = slot->first;
+        StoreWriter::Rows::node_type node;
+        if (!spareNodes_.empty()) {
+            const auto fits = std::find_if(spareNodes_.begin(), spareNodes_.end(),
+                                           [&key](const auto& n) { return n.key().capacity() >= key.size(); });
+            const auto chosen = fits == spareNodes_.end() ? spareNodes_.end() - 1 : fits;
+            node = std::move(*chosen);
+            *chosen = std::move(spareNodes_.back());
+            spareNodes_.pop_back();
+        } else if (stale > 0) {
+            --stale;
+            node = rows.extract(rows.begin());
+        } else {
+            std::optional<StoreWriter::Value> row;
+            take(key, row);
+            rows.emplace(key, std::move(row));
+            continue;
+        }
+        node.key() = key;
+        take(key, node.mapped());
+        takenNodes_.push_back(std::move(node));
+    }
+    if (stale > 0) rows.clear();
+    // reserve() may also shrink the buckets, which is an allocation too.
+    if (static_cast<float>(rows.bucket_count()) * rows.max_load_factor() < static_cast<float>(pending_.size())) {
+        rows.reserve(pending_.size());
+    }
+    for (auto& node : takenNodes_) rows.insert(std::move(node));
+    takenNodes_.clear();
     unmarkAllPending();
     return rows;
 }

@@ -124,6 +124,12 @@ private:
     static constexpr std::size_t kNotPending = static_cast<std::size_t>(-1);
     PendingSlots pendingSlot_;
     std::vector<PendingSlots::value_type*> pending_;
+    // takePending's scratch, kept so that its capacity is.
+    std::vector<StoreWriter::Rows::node_type> takenNodes_;
+    std::vector<const PendingSlots::value_type*> unmatched_;
+    // Stale rows left over from a bigger container, for a later save that needs more.
+    static constexpr std::size_t kSpareNodes = 64;
+    std::vector<StoreWriter::Rows::node_type> spareNodes_;
 
     // From here on the writer thread's, once the file is loaded; the owner reads saveCount_ only after
     // waiting for the writer.

@@ -1,12 +1,15 @@
 #include "engine/StoreWriter.h"
 
 #include <exception>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
 namespace ot {
 
-StoreWriter::StoreWriter(Commit commit) : commit_(std::move(commit)) {}
+StoreWriter::StoreWriter(Commit commit) : commit_(std::move(commit)) {
+    spare_.reserve(kSpareRows);
+}
 
 StoreWriter::~StoreWriter() {
     stop();
@@ -17,14 +20,17 @@ void StoreWriter::handOver(Rows rows) {
     if (queued_.empty()) {
         queued_ = std::move(rows);
     } else {
-        while (!rows.empty()) {
-            auto node = rows.extract(rows.begin());
-            if (const auto it = queued_.find(node.key()); it != queued_.end()) {
-                it->second = std::move(node.mapped());
+        // A key already queued swaps values, so that its node goes back with `rows` instead of being freed.
+        for (auto it = rows.begin(); it != rows.end();) {
+            const auto next = std::next(it);
+            if (const auto queued = queued_.find(it->first); queued != queued_.end()) {
+                std::swap(queued->second, it->second);
             } else {
-                queued_.insert(std::move(node));
+                queued_.insert(rows.extract(it));
             }
+            it = next;
         }
+        recycleLocked(std::move(rows));
     }
     retry_ = true;
     if (thread_.joinable()) {
@@ -57,6 +63,23 @@ bool StoreWriter::stop() {
     std::lock_guard lock(mutex_);
     stopping_ = false;
     return saved;
+}
+
+StoreWriter::Rows StoreWriter::reusableRows() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty()) return {};
+    Rows rows = std::move(spare_.back());
+    spare_.pop_back();
+    return rows;
+}
+
+void StoreWriter::recycle(Rows rows) {
+    std::lock_guard lock(mutex_);
+    recycleLocked(std::move(rows));
+}
+
+void StoreWriter::recycleLocked(Rows rows) {
+    if (spare_.size() < kSpareRows) spare_.push_back(std::move(rows));
 }
 
 std::vector<StoreWriter::Event> StoreWriter::takeEvents() {
@@ -108,6 +131,15 @@ void StoreWriter::commitQueued(std::unique_lock<std::mutex>& lock) {
         if (ok) {
             if (failing_) events_.push_back({false, {}, 0});
             failing_ = false;
+            // Saves may come faster than commits, and then the owner needs every spare, each with nodes
+            // enough for a save as big as this one. Missing ones are made here, on this thread rather
+            // than in the owner's frame; only the queued container is not spare now.
+            for (Rows& spare : spare_) {
+                if (spare.size() < batch.size()) spare = batch;
+            }
+            const std::size_t inUse = queued_.empty() ? 1 : 2;
+            while (spare_.size() + inUse < kSpareRows) spare_.push_back(batch);
+            recycleLocked(std::move(batch));
         } else {
             if (!failing_) events_.push_back({true, why, batch.size()});
             failing_ = true;

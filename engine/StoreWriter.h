@@ -49,6 +49,12 @@ public:
     // Queues `rows` behind what is already queued, starting the thread when it is not running. Empty
     // rows still retry what a failed commit kept.
     void handOver(Rows rows);
+    // A container drained by an earlier hand-over, to fill for the next one: its buckets and nodes are
+    // still there, so a steady run of saves allocates nothing. Its rows are stale, to be overwritten or
+    // dropped; empty when none is spare.
+    Rows reusableRows();
+    // Takes back a container the owner filled but did not hand over.
+    void recycle(Rows rows);
     // Blocks until everything handed over has been tried; true when it is all in the file.
     bool wait();
     // wait(), then the thread ends; a later handOver starts it again.
@@ -66,6 +72,7 @@ private:
     // while the commit runs.
     void commitQueued(std::unique_lock<std::mutex>& lock);
     bool idleLocked() const { return queued_.empty() && !retry_ && !committing_; }
+    void recycleLocked(Rows rows);
 
     Commit commit_;
     std::thread thread_;
@@ -82,6 +89,10 @@ private:
     std::atomic<bool> failing_ = false;
     bool stopping_ = false;
     std::vector<Event> events_;
+    // Drained containers for the owner to refill. Three go round: while one is queued and another
+    // commits, the owner still finds the third here.
+    static constexpr std::size_t kSpareRows = 3;
+    std::vector<Rows> spare_;
 };
 
 }  // namespace ot
