@@ -9,6 +9,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScenarioInterpreter.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "tests/app/TempDataDir.h"
 
@@ -111,9 +112,16 @@ TEST(SteadyFrameAllocationTest, TheTownEnteredFromTheMenuAllocatesNothingInStead
         ASSERT_TRUE(result.isOk()) << line << ": " << result.message;
     }
 
+    // Headless frames come far faster than a device's, so a save every few seconds of game time would
+    // reach the writer thread before its last disk commit ended; a device never outpaces the disk like
+    // that. Waiting for the writer between frames keeps the pace real and the count exact.
     constexpr int kFrames = 10'000;
+    PreferenceStore& prefs = session->engine().prefs();
     const long allocations = allocationsDuring([&] {
-        for (int i = 0; i < kFrames; ++i) session->frame();
+        for (int i = 0; i < kFrames; ++i) {
+            session->frame();
+            prefs.saveCount();
+        }
     });
     EXPECT_EQ(allocations, 0) << "over " << kFrames << " frames (OT_ALLOC_TRACE=1 prints the stack of each)";
     EXPECT_EQ(session->engine().scenes().activeScene(), 1);
