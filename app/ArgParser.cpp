@@ -39,8 +39,6 @@ bool ArgParser::isMethodLabel(const Token& token) {
            token.text.find('.', dot + 1) == std::string::npos;
 }
 
-bool ArgParser::looksWhole(const Token& token) {
-    return wholeNumber(token).has_value();
-}
+bool ArgParser::looksWhole(const Token& token) { return wholeNumber(token).has_value(); }
 
 }  // namespace ot

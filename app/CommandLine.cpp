@@ -40,8 +40,7 @@ const std::map<std::string, OptionSetter>& optionSetters() {
          [](AppOptions& o, const std::string& v) -> std::string {
              int fps = 0;
              if (!parseWhole(v, fps) || fps < 1 || fps > kMaxFps) {
-                 return "--fps needs a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" + v +
-                        "\"";
+                 return "--fps needs a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" + v + "\"";
              }
              o.fps = fps;
              return {};
@@ -101,9 +100,7 @@ std::string CommandLine::usage() {
            ScenarioInterpreter::commandList();
 }
 
-std::string CommandLine::version() {
-    return std::string("opentown ") + OPENTOWN_VERSION + "\n";
-}
+std::string CommandLine::version() { return std::string("opentown ") + OPENTOWN_VERSION + "\n"; }
 
 CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     AppOptions options;
@@ -132,8 +129,7 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     if (!mode) return {std::nullopt, "unknown command \"" + args[i] + "\""};
     options.mode = *mode;
     options.files.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-    if (options.mode == AppMode::Run && options.files.empty())
-        return {std::nullopt, "run needs at least one FILE"};
+    if (options.mode == AppMode::Run && options.files.empty()) return {std::nullopt, "run needs at least one FILE"};
     if (options.mode != AppMode::Run && !options.files.empty()) {
         return {std::nullopt, "unexpected argument \"" + options.files.front() + "\" after " + args[i]};
     }

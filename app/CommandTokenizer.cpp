@@ -6,12 +6,8 @@ namespace ot {
 
 namespace {
 
-bool isSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool endsWord(char c) {
-    return isSpace(c) || c == '#';
-}
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool endsWord(char c) { return isSpace(c) || c == '#'; }
 
 // Reads the text starting at the opening quote `line[i]`; leaves `i` after the closing quote.
 bool readQuoted(std::string_view line, std::size_t& i, std::string& out, std::string& error) {
@@ -63,8 +59,8 @@ CommandTokenizer::Result CommandTokenizer::split(std::string_view line) {
         if (line[i] == '#') break;
         Token token;
         token.quoted = line[i] == '"';
-        const bool ok = token.quoted ? readQuoted(line, i, token.text, result.error)
-                                     : readWord(line, i, token.text, result.error);
+        const bool ok =
+            token.quoted ? readQuoted(line, i, token.text, result.error) : readWord(line, i, token.text, result.error);
         if (!ok) {
             result.tokens.clear();
             return result;

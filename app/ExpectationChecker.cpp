@@ -32,9 +32,7 @@ std::string describeToast(const ToastModalWindow& toast) {
     return "toast " + TextFormat::quoted(toast.Header()) + " " + TextFormat::quoted(toast.Body());
 }
 
-CommandResult seen(const std::string& what) {
-    return CommandResult::failed("seen " + what);
-}
+CommandResult seen(const std::string& what) { return CommandResult::failed("seen " + what); }
 
 }  // namespace
 
@@ -55,8 +53,7 @@ const std::vector<ExpectationChecker::Kind>& ExpectationChecker::kinds() {
          "the named object's world position, each axis within TOL (0.01)"},
         {"log", &E::log, 1, 1, "expect log \"TEXT\"", "a log line since the start contains TEXT"},
         {"nolog", &E::noLog, 1, 1, "expect nolog \"TEXT\"", "no log line since the start contains TEXT"},
-        {"event", &E::event, 2, 2, "expect event CHANNEL N",
-         "the channel was raised N times since the start"},
+        {"event", &E::event, 2, 2, "expect event CHANNEL N", "the channel was raised N times since the start"},
     };
     return kinds;
 }
@@ -120,15 +117,13 @@ CommandResult ExpectationChecker::pref(Args args) {
         expected = "int " + std::to_string(*whole);
         // A whole number also matches a float key holding that value.
         const std::string actual = storedValue(key);
-        if (actual.starts_with("float ") &&
-            actual == "float " + TextFormat::fixed(static_cast<double>(*whole), 4)) {
+        if (actual.starts_with("float ") && actual == "float " + TextFormat::fixed(static_cast<double>(*whole), 4)) {
             return CommandResult::ok();
         }
     } else if (auto number = ArgParser::number(value)) {
         expected = "float " + TextFormat::fixed(*number, 4);
     } else {
-        return CommandResult::scriptError("bad value \"" + value.text +
-                                          "\": a number, a \"text\" or missing");
+        return CommandResult::scriptError("bad value \"" + value.text + "\": a number, a \"text\" or missing");
     }
     const std::string actual = storedValue(key);
     return actual == expected ? CommandResult::ok() : seen(actual);
@@ -137,8 +132,7 @@ CommandResult ExpectationChecker::pref(Args args) {
 CommandResult ExpectationChecker::toast(Args args) {
     const ToastModalWindow* toast = toastOnScreen(session_.engine());
     if (!toast) return seen("no toast");
-    if (toast->Header() == args[0].text && toast->Body() == args[1].text)
-        return CommandResult::ok();
+    if (toast->Header() == args[0].text && toast->Body() == args[1].text) return CommandResult::ok();
     return seen(describeToast(*toast));
 }
 
@@ -185,8 +179,7 @@ CommandResult ExpectationChecker::position(Args args) {
     std::optional<float> coordinates[3];
     for (int axis = 0; axis < 3; ++axis) {
         coordinates[axis] = ArgParser::number(args[1 + axis]);
-        if (!coordinates[axis])
-            return CommandResult::scriptError("bad coordinate \"" + args[1 + axis].text + "\"");
+        if (!coordinates[axis]) return CommandResult::scriptError("bad coordinate \"" + args[1 + axis].text + "\"");
     }
     float tolerance = kDefaultPositionTolerance;
     if (args.size() > 4) {
@@ -204,8 +197,7 @@ CommandResult ExpectationChecker::position(Args args) {
                 TextFormat::number(at.z));
 }
 
-std::optional<std::string> ExpectationChecker::logLineWith(const std::string& text,
-                                                           std::size_t& linesSeen) const {
+std::optional<std::string> ExpectationChecker::logLineWith(const std::string& text, std::size_t& linesSeen) const {
     const std::vector<LogLine> lines = Log::linesSince(session_.logStart());
     linesSeen = lines.size();
     for (const LogLine& line : lines) {

@@ -16,11 +16,9 @@
 
 namespace ot {
 
-std::optional<int> GameSession::chooseStartScene(const std::vector<int>& registered,
-                                                 std::optional<int> requested) {
+std::optional<int> GameSession::chooseStartScene(const std::vector<int>& registered, std::optional<int> requested) {
     if (requested) {
-        if (std::find(registered.begin(), registered.end(), *requested) == registered.end())
-            return std::nullopt;
+        if (std::find(registered.begin(), registered.end(), *requested) == registered.end()) return std::nullopt;
         return requested;
     }
     if (registered.empty()) return std::nullopt;
@@ -68,8 +66,7 @@ GameSession::~GameSession() = default;
 
 void GameSession::recordRaiseBaseline() {
     for (Asset* asset : engine_->assets().all()) {
-        if (auto* channel = dynamic_cast<GameEvent*>(asset))
-            raiseBaseline_[asset->name()] = channel->timesRaised();
+        if (auto* channel = dynamic_cast<GameEvent*>(asset)) raiseBaseline_[asset->name()] = channel->timesRaised();
     }
 }
 
@@ -108,9 +105,7 @@ void GameSession::advance(double seconds) {
     while (engine_->clock().realMicros() < target && !quitting()) frame();
 }
 
-void GameSession::quit() {
-    engine_->quit();
-}
+void GameSession::quit() { engine_->quit(); }
 
 std::optional<std::string> GameSession::unsavedChanges() const {
     const PreferenceStore& prefs = engine_->prefs();

@@ -35,8 +35,7 @@ public:
     static std::unique_ptr<GameSession> start(const AppOptions& options, std::string& error);
 
     // The start scene: the one asked for if registered (nothing if not), else the lowest registered.
-    static std::optional<int> chooseStartScene(const std::vector<int>& registered,
-                                               std::optional<int> requested);
+    static std::optional<int> chooseStartScene(const std::vector<int>& registered, std::optional<int> requested);
 
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -68,8 +67,7 @@ public:
     std::optional<int> raisesSinceStart(const std::string& channel) const;
 
 private:
-    GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene,
-                std::size_t logStart);
+    GameSession(const AppOptions& options, std::unique_ptr<Engine> engine, int startScene, std::size_t logStart);
     void recordRaiseBaseline();
 
     AppOptions options_;

@@ -21,8 +21,7 @@ void LogFeed::printNew(std::ostream& out) {
     }
     for (std::size_t i = first; i < lines.size(); ++i) {
         const LogLine& line = lines[i];
-        out << (line.level == LogLevel::Info ? "log" : Log::levelName(line.level)) << ": " << line.text
-            << '\n';
+        out << (line.level == LogLevel::Info ? "log" : Log::levelName(line.level)) << ": " << line.text << '\n';
     }
 }
 

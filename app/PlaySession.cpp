@@ -8,12 +8,7 @@
 namespace ot {
 
 PlaySession::PlaySession(GameSession& session, std::istream& in, std::ostream& out, bool prompt)
-    : session_(session),
-      in_(in),
-      out_(out),
-      prompt_(prompt),
-      interpreter_(session, out),
-      feed_(session.logStart()) {}
+    : session_(session), in_(in), out_(out), prompt_(prompt), interpreter_(session, out), feed_(session.logStart()) {}
 
 int PlaySession::run() {
     out_ << "Open Town: one scenario command a line; help lists them; quit or the end of input ends the "
@@ -58,8 +53,6 @@ void PlaySession::runLine(const std::string& line) {
     out_ << std::flush;
 }
 
-void PlaySession::printScreen() {
-    out_ << interpreter_.screen() << std::flush;
-}
+void PlaySession::printScreen() { out_ << interpreter_.screen() << std::flush; }
 
 }  // namespace ot

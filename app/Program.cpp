@@ -16,8 +16,7 @@ namespace {
 
 const int kUsageError = CommandResult::scriptError("").exitCode();
 
-int play(const AppOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-         bool interactive) {
+int play(const AppOptions& options, std::istream& in, std::ostream& out, std::ostream& err, bool interactive) {
     GameSession::StartFailure failure;
     std::unique_ptr<GameSession> session = GameSession::start(options, failure);
     if (!session) {
@@ -34,13 +33,12 @@ int play(const AppOptions& options, std::istream& in, std::ostream& out, std::os
 
 }  // namespace
 
-int Program::main(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool interactive) {
+int Program::main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                  bool interactive) {
     const CommandLine::Parsed parsed = CommandLine::parse(args);
     if (!parsed.options) {
         if (parsed.request != CommandLine::Request::None) {
-            out << (parsed.request == CommandLine::Request::Version ? CommandLine::version()
-                                                                    : CommandLine::usage());
+            out << (parsed.request == CommandLine::Request::Version ? CommandLine::version() : CommandLine::usage());
             return 0;
         }
         err << "opentown: " << parsed.error << '\n' << CommandLine::usage();

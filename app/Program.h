@@ -10,8 +10,8 @@ namespace ot {
 class Program {
 public:
     // `args` leaves out the program name. `interactive`: the input is a terminal (play prompts).
-    static int main(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                    std::ostream& err, bool interactive);
+    static int main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                    bool interactive);
 };
 
 }  // namespace ot

@@ -51,16 +51,13 @@ const std::vector<ScenarioInterpreter::Command>& ScenarioInterpreter::commands()
         {"frames", &S::frames, 1, 1, "frames N", "advance N frames", true},
         {"tap", &S::tap, 1, 1, "tap Class.method | tap \"LABEL\"",
          "click the active button wired to that method, or labelled LABEL", true},
-        {"press", &S::press, 1, 1, "press Class.method",
-         "pointer down on the hold button wired to that method", true},
+        {"press", &S::press, 1, 1, "press Class.method", "pointer down on the hold button wired to that method", true},
         {"release", &S::release, 1, 1, "release Class.method", "pointer up on it", true},
-        {"key", &S::key, 1, 1, "key NAME",
-         "down for one frame: escape (back), return, space, tab, backspace, l", true},
+        {"key", &S::key, 1, 1, "key NAME", "down for one frame: escape (back), return, space, tab, backspace, l", true},
         {"axis", &S::axis, 2, 2, "axis NAME VALUE", "set a virtual axis", true},
         {"call", &S::call, 1, 2, "call [NAME/]Class.method [ARG]",
          "a method of the newest live component of that class, or of the one on NAME", true},
-        {"teleport", &S::teleport, 1, 1, "teleport NAME", "put the player at the named object's position",
-         true},
+        {"teleport", &S::teleport, 1, 1, "teleport NAME", "put the player at the named object's position", true},
         {"pref", &S::pref, 4, 4, "pref set KEY int|float|text VALUE", "write a value to the store", false},
         // Each kind checks its own arguments.
         {"expect", &S::expect, 0, std::numeric_limits<std::size_t>::max(), "expect KIND ...", "", false},
@@ -146,8 +143,7 @@ CommandResult ScenarioInterpreter::execute(std::span<const Token> tokens) {
 
 CommandResult ScenarioInterpreter::scene(Args args) {
     auto index = ArgParser::wholeNumber(args[0]);
-    if (!index || !fitsInt(*index))
-        return CommandResult::scriptError("bad build index \"" + args[0].text + "\"");
+    if (!index || !fitsInt(*index)) return CommandResult::scriptError("bad build index \"" + args[0].text + "\"");
     std::string error;
     if (!session_.setStartScene(static_cast<int>(*index), error)) return CommandResult::scriptError(error);
     return CommandResult::ok();
@@ -156,9 +152,8 @@ CommandResult ScenarioInterpreter::scene(Args args) {
 CommandResult ScenarioInterpreter::wait(Args args) {
     auto seconds = ArgParser::number(args[0]);
     if (!seconds || *seconds < 0.0f || *seconds > kMaxWaitSeconds) {
-        return CommandResult::scriptError("wait needs seconds from 0 to " +
-                                          TextFormat::number(kMaxWaitSeconds) + ", got \"" + args[0].text +
-                                          "\"");
+        return CommandResult::scriptError("wait needs seconds from 0 to " + TextFormat::number(kMaxWaitSeconds) +
+                                          ", got \"" + args[0].text + "\"");
     }
     session_.advance(*seconds);
     return CommandResult::ok();
@@ -167,8 +162,8 @@ CommandResult ScenarioInterpreter::wait(Args args) {
 CommandResult ScenarioInterpreter::frames(Args args) {
     auto count = ArgParser::wholeNumber(args[0]);
     if (!count || *count < 0 || *count > kMaxFrames) {
-        return CommandResult::scriptError("frames needs a count from 0 to " + std::to_string(kMaxFrames) +
-                                          ", got \"" + args[0].text + "\"");
+        return CommandResult::scriptError("frames needs a count from 0 to " + std::to_string(kMaxFrames) + ", got \"" +
+                                          args[0].text + "\"");
     }
     session_.frames(*count);
     return CommandResult::ok();
@@ -193,17 +188,15 @@ CommandResult ScenarioInterpreter::tapWired(const std::string& label) {
         button->click();
         return CommandResult::ok();
     }
-    if (newestButton(label, false))
-        return CommandResult::failed("the button wired to " + label + " is disabled");
+    if (newestButton(label, false)) return CommandResult::failed("the button wired to " + label + " is disabled");
     return CommandResult::failed("no active button wired to " + label);
 }
 
 CommandResult ScenarioInterpreter::tapLabelled(const std::string& label) {
-    Button* button = newestLive<Button>(session_.engine(),
-                                        [&](const Button& b) { return b.canClick() && b.label() == label; });
+    Button* button =
+        newestLive<Button>(session_.engine(), [&](const Button& b) { return b.canClick() && b.label() == label; });
     if (!button)
-        return CommandResult::failed("no active button labelled " + TextFormat::quoted(label) +
-                                     " can be clicked");
+        return CommandResult::failed("no active button labelled " + TextFormat::quoted(label) + " can be clicked");
     button->click();
     return CommandResult::ok();
 }
@@ -211,9 +204,8 @@ CommandResult ScenarioInterpreter::tapLabelled(const std::string& label) {
 CommandResult ScenarioInterpreter::press(Args args) {
     if (!ArgParser::isMethodLabel(args[0])) return methodLabelError(args[0]);
     const std::string& label = args[0].text;
-    auto* trigger = newestLive<EventTrigger>(session_.engine(), [&](const EventTrigger& t) {
-        return t.pointerDown.wiredTo(label) && t.canPress();
-    });
+    auto* trigger = newestLive<EventTrigger>(
+        session_.engine(), [&](const EventTrigger& t) { return t.pointerDown.wiredTo(label) && t.canPress(); });
     if (trigger) {
         trigger->press();
         return CommandResult::ok();
@@ -228,8 +220,8 @@ CommandResult ScenarioInterpreter::press(Args args) {
 CommandResult ScenarioInterpreter::release(Args args) {
     if (!ArgParser::isMethodLabel(args[0])) return methodLabelError(args[0]);
     const std::string& label = args[0].text;
-    auto* trigger = newestLive<EventTrigger>(
-        session_.engine(), [&](const EventTrigger& t) { return t.pointerUp.wiredTo(label); });
+    auto* trigger =
+        newestLive<EventTrigger>(session_.engine(), [&](const EventTrigger& t) { return t.pointerUp.wiredTo(label); });
     if (trigger) {
         trigger->release();
         return CommandResult::ok();
@@ -275,8 +267,8 @@ namespace {
 // Reads a call's argument as the method's kind; empty with `error` or `failure` set when it cannot.
 std::optional<Value> readArgument(Engine& engine, ArgKind kind, const Token& token, CommandResult& problem) {
     auto bad = [&](const char* what) {
-        problem = CommandResult::scriptError(std::string("the argument must be ") + what + ", got \"" +
-                                             token.text + "\"");
+        problem =
+            CommandResult::scriptError(std::string("the argument must be ") + what + ", got \"" + token.text + "\"");
         return std::nullopt;
     };
     switch (kind) {
@@ -333,8 +325,7 @@ CommandResult ScenarioInterpreter::call(Args args) {
     Engine& engine = session_.engine();
     Component* target = nullptr;
     if (objectName.empty()) {
-        target = newestLive<Component>(engine,
-                                       [&](const Component& c) { return c.classInfo().name() == className; });
+        target = newestLive<Component>(engine, [&](const Component& c) { return c.classInfo().name() == className; });
         if (!target) return CommandResult::failed("no live " + className + " component");
     } else {
         CommandResult problem;
@@ -383,13 +374,9 @@ CommandResult ScenarioInterpreter::pref(Args args) {
     return CommandResult::ok();
 }
 
-CommandResult ScenarioInterpreter::expect(Args args) {
-    return expectations_.check(args);
-}
+CommandResult ScenarioInterpreter::expect(Args args) { return expectations_.check(args); }
 
-std::string ScenarioInterpreter::screen() {
-    return printer_.print(session_.engine(), session_.upcomingScene());
-}
+std::string ScenarioInterpreter::screen() { return printer_.print(session_.engine(), session_.upcomingScene()); }
 
 CommandResult ScenarioInterpreter::screen(Args) {
     out_ << screen() << std::flush;

@@ -78,8 +78,7 @@ private:
     CommandResult tapLabelled(const std::string& label);
     Button* newestButton(const std::string& wiredTo, bool mustBeClickable) const;
     // The live component of that class on the active object of that name; null with `problem` set if none.
-    Component* componentOn(const std::string& objectName, const std::string& className,
-                           CommandResult& problem) const;
+    Component* componentOn(const std::string& objectName, const std::string& className, CommandResult& problem) const;
 
     GameSession& session_;
     std::ostream& out_;

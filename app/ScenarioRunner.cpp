@@ -70,8 +70,7 @@ int ScenarioRunner::runText(const std::string& name, std::string_view text) {
     const std::vector<Line> lines = splitLines(text);
     if (!checkScript(name, lines)) return CommandResult::scriptError("").exitCode();
     // An empty file (or /dev/null) would pass without testing anything: most likely the wrong file.
-    if (std::all_of(lines.begin(), lines.end(),
-                    [](const Line& l) { return ScenarioInterpreter::isBlank(l.text); })) {
+    if (std::all_of(lines.begin(), lines.end(), [](const Line& l) { return ScenarioInterpreter::isBlank(l.text); })) {
         err_ << name << ": script error: the scenario holds no command\n";
         return CommandResult::scriptError("").exitCode();
     }
@@ -111,8 +110,7 @@ int ScenarioRunner::runText(const std::string& name, std::string_view text) {
 void ScenarioRunner::report(const std::string& name, const Line& line, const CommandResult& result,
                             GameSession* session) {
     const char* kind = result.status == CommandStatus::Failed ? "failed" : "script error";
-    const std::string command =
-        line.text.substr(std::min(line.text.find_first_not_of(" \t"), line.text.size()));
+    const std::string command = line.text.substr(std::min(line.text.find_first_not_of(" \t"), line.text.size()));
     err_ << name << ':' << line.number << ": " << kind << ": " << command << "\n  " << result.message << '\n';
     if (session) {
         ScreenPrinter printer;

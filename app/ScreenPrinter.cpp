@@ -55,8 +55,7 @@ std::string holdItem(const EventTrigger& trigger) {
 
 std::string sliderItem(const Slider& slider) {
     std::string item = "slider " + TextFormat::number(slider.value()) + " in [" +
-                       TextFormat::number(slider.minValue()) + ", " + TextFormat::number(slider.maxValue()) +
-                       "]";
+                       TextFormat::number(slider.minValue()) + ", " + TextFormat::number(slider.maxValue()) + "]";
     if (!slider.interactable) item += " (disabled)";
     return item;
 }
@@ -100,14 +99,13 @@ std::string ScreenPrinter::header(Engine& engine, std::optional<int> startingSce
     if (scenes.activeScene() < 0) {
         scene += "none";
     } else {
-        scene += fmt::format("{} {}", scenes.activeScene(),
-                             TextFormat::quoted(scenes.sceneName(scenes.activeScene())));
+        scene += fmt::format("{} {}", scenes.activeScene(), TextFormat::quoted(scenes.sceneName(scenes.activeScene())));
     }
     if (auto pending = scenes.pendingScene()) {
         scene += fmt::format(" (loading {} {})", *pending, TextFormat::quoted(scenes.sceneName(*pending)));
     } else if (startingScene && scenes.activeScene() < 0) {
-        scene += fmt::format(" (starts in {} {})", *startingScene,
-                             TextFormat::quoted(scenes.sceneName(*startingScene)));
+        scene +=
+            fmt::format(" (starts in {} {})", *startingScene, TextFormat::quoted(scenes.sceneName(*startingScene)));
     }
     const Clock& clock = engine.clock();
     std::string line = fmt::format("== {} | frame {} | time {}s | scale {}", scene, clock.frameCount(),
@@ -121,9 +119,8 @@ std::vector<std::string> ScreenPrinter::toastLines(const Engine& engine) const {
     for (const Component* c : engine.componentsInOrder()) {
         if (!c || c->marked() || !c->gameObject().activeInHierarchy()) continue;
         if (const auto* toast = dynamic_cast<const ToastModalWindow*>(c)) {
-            lines.push_back("toast " + TextFormat::quoted(toast->Header()) + " " +
-                            TextFormat::quoted(toast->Body()) + " (" +
-                            TextFormat::number(toast->toastSecondsLeft()) + "s left)");
+            lines.push_back("toast " + TextFormat::quoted(toast->Header()) + " " + TextFormat::quoted(toast->Body()) +
+                            " (" + TextFormat::number(toast->toastSecondsLeft()) + "s left)");
         }
     }
     return lines;

@@ -34,7 +34,8 @@ void BM_ChannelRaiseTo8Listeners(benchmark::State& state) {
         channel.RegisterListener(*listeners.back());
         baseline.add([&baselineHeard] { ++baselineHeard; });
     }
-    bench::sideBySide(state, [&] { channel.Raise(); }, [&] { baseline.raise(); });
+    bench::sideBySide(
+        state, [&] { channel.Raise(); }, [&] { baseline.raise(); });
     if (heard != baselineHeard) state.SkipWithError("listeners missed");
 }
 BENCHMARK(BM_ChannelRaiseTo8Listeners);

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 #include "scenes/openworld/OpenWorldScene.h"
 #include "scenes/templates/ModalWindowTemplates.h"
 

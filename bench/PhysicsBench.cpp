@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/Random.h"
 
 namespace {
 

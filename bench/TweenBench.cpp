@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TweenManager.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
-#include "engine/TweenManager.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
 #include "engine/Asset.h"
 
-namespace ot {
-}  // namespace ot
+namespace ot {}  // namespace ot

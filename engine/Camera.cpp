@@ -16,9 +16,7 @@ namespace {
 constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
-void Camera::registerMethods(ClassInfo& cls) {
-    cls.method("setFieldOfView", &Camera::setFieldOfView);
-}
+void Camera::registerMethods(ClassInfo& cls) { cls.method("setFieldOfView", &Camera::setFieldOfView); }
 
 Camera* Camera::main(const Engine& engine) {
     const std::vector<Camera*> cameras = engine.findObjectsOfType<Camera>();
@@ -36,10 +34,8 @@ Camera* Camera::main() {
 
 void Camera::setFieldOfView(float degrees) {
     if (!(degrees >= kMinFieldOfView && degrees <= kMaxFieldOfView)) {
-        Log::warning(
-            fmt::format("Camera on {}: field of view {:f} kept inside 1 to 179 degrees", name(), degrees));
-        degrees =
-            std::isnan(degrees) ? fieldOfView_ : Mathf::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+        Log::warning(fmt::format("Camera on {}: field of view {:f} kept inside 1 to 179 degrees", name(), degrees));
+        degrees = std::isnan(degrees) ? fieldOfView_ : Mathf::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
     }
     fieldOfView_ = degrees;
 }

@@ -74,15 +74,15 @@ constexpr ClassInfo::Registrar ownRegistrar(ClassInfo::Registrar own, ClassInfo:
 
 // Declares a class's registry entry. A class with methods to call by name declares
 // `static void registerMethods(ot::ClassInfo& cls);` (public or protected) and defines it in its .cpp.
-#define OT_CLASS(C, Base)                                                                        \
-public:                                                                                          \
-    static ::ot::ClassInfo& staticClassInfo() {                                                  \
-        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(),                                \
-            ::ot::detail::ownRegistrar(&C::registerMethods, &Base::registerMethods));            \
-        return info;                                                                             \
-    }                                                                                            \
-    const ::ot::ClassInfo& classInfo() const override { return staticClassInfo(); }              \
-                                                                                                 \
+#define OT_CLASS(C, Base)                                                                                     \
+public:                                                                                                       \
+    static ::ot::ClassInfo& staticClassInfo() {                                                               \
+        static ::ot::ClassInfo info(#C, &Base::staticClassInfo(),                                             \
+                                    ::ot::detail::ownRegistrar(&C::registerMethods, &Base::registerMethods)); \
+        return info;                                                                                          \
+    }                                                                                                         \
+    const ::ot::ClassInfo& classInfo() const override { return staticClassInfo(); }                           \
+                                                                                                              \
 private:
 
 #include "engine/ClassInfo.inl"

@@ -7,12 +7,18 @@ namespace ot::detail {
 template <class A>
 constexpr ArgKind argKindFor() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
-    else if constexpr (std::is_same_v<D, Ref<GameObject>>) return ArgKind::Object;
-    else static_assert(sizeof(D) == 0, "named methods take bool, int, float, std::string or Ref<GameObject>");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::Text;
+    else if constexpr (std::is_same_v<D, Ref<GameObject>>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "named methods take bool, int, float, std::string or Ref<GameObject>");
 }
 
 template <class A>
@@ -44,9 +50,7 @@ namespace ot {
 
 template <class C, class R>
 void ClassInfo::method(std::string methodName, R (C::*fn)()) {
-    add(MethodInfo{methodName, ArgKind::None, [fn](Object& target, const void*) {
-                       (static_cast<C&>(target).*fn)();
-                   }});
+    add(MethodInfo{methodName, ArgKind::None, [fn](Object& target, const void*) { (static_cast<C&>(target).*fn)(); }});
 }
 
 template <class C, class R, class A>

@@ -13,9 +13,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::setEnabled(bool value) { engine().setComponentEnabled(*this, value); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !marked() && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !marked() && gameObject_->activeInHierarchy(); }
 
 bool Component::marked() const { return marked_ || (gameObject_ && gameObject_->marked()); }
 
@@ -29,7 +27,8 @@ void Component::invokeRealtime(std::string_view method, float seconds) {
 
 void Component::invokeRepeating(std::string_view method, float delay, float period) {
     if (!(period > 0.0f)) {
-        Log::error("Repeating call " + classInfo().name() + "." + std::string(method) + " refused: period must be above 0");
+        Log::error("Repeating call " + classInfo().name() + "." + std::string(method) +
+                   " refused: period must be above 0");
         return;
     }
     engine().scheduler().schedule(*this, method, delay, period, TimeBase::Game);

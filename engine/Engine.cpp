@@ -4,8 +4,6 @@
 #include <unordered_set>
 
 #include "engine/Assets.h"
-#include "engine/audio/AudioSettings.h"
-#include "engine/device/DeviceSettings.h"
 #include "engine/EngineConfig.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -20,6 +18,8 @@
 #include "engine/Scheduler.h"
 #include "engine/TweenManager.h"
 #include "engine/Vector3.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
 
 namespace ot {
 
@@ -76,13 +76,9 @@ Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines
 
 // ---- frame loop -------------------------------------------------------------------------
 
-void Engine::step(double seconds) {
-    stepMicros(Clock::toMicros(seconds));
-}
+void Engine::step(double seconds) { stepMicros(Clock::toMicros(seconds)); }
 
-void Engine::stepAtRate(int framesPerSecond) {
-    stepMicros(clock_.fixedRateDeltaMicros(framesPerSecond));
-}
+void Engine::stepAtRate(int framesPerSecond) { stepMicros(clock_.fixedRateDeltaMicros(framesPerSecond)); }
 
 void Engine::stepMicros(std::int64_t realDeltaMicros) {
     if (quit_) return;
@@ -362,7 +358,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().g
 void Engine::destroy(GameObject* object, float delaySeconds) {
     if (!object || object->marked_) return;
     if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.gameMicros() + Clock::durationMicros(delaySeconds, "Destroy delay")});
+        delayedDestroys_.push_back(
+            {Ref<GameObject>(object), clock_.gameMicros() + Clock::durationMicros(delaySeconds, "Destroy delay")});
         return;
     }
     markObject(*object);
@@ -452,9 +449,8 @@ void Engine::flushDestroyed() {
                 if (!freed.count(&child->gameObject())) child->setParent(nullptr, true);
             }
         } else {
-            std::erase_if(obj->components_, [&](const std::unique_ptr<Component>& c) {
-                return freedComponents.count(c.get()) > 0;
-            });
+            std::erase_if(obj->components_,
+                          [&](const std::unique_ptr<Component>& c) { return freedComponents.count(c.get()) > 0; });
         }
     }
     // Free children before parents is not needed: a freed object touches nothing else.

@@ -33,7 +33,19 @@ struct Quaternion;
 struct Vector3;
 
 // Where a frame is; components may ask (delayed calls scheduled before the timer step run in it).
-enum class FramePhase { Idle, Clocks, MainThread, Input, SceneLoad, Start, Physics, Update, Timers, LateUpdate, EndOfFrame };
+enum class FramePhase {
+    Idle,
+    Clocks,
+    MainThread,
+    Input,
+    SceneLoad,
+    Start,
+    Physics,
+    Update,
+    Timers,
+    LateUpdate,
+    EndOfFrame
+};
 
 // The world and its frame loop.
 class Engine {

@@ -14,19 +14,24 @@ float Input::getAxis(const std::string& name) const {
 
 const char* Input::keyName(KeyCode key) {
     switch (key) {
-        case KeyCode::Escape: return "escape";
-        case KeyCode::Return: return "return";
-        case KeyCode::Space: return "space";
-        case KeyCode::Tab: return "tab";
-        case KeyCode::Backspace: return "backspace";
-        case KeyCode::L: return "l";
+        case KeyCode::Escape:
+            return "escape";
+        case KeyCode::Return:
+            return "return";
+        case KeyCode::Space:
+            return "space";
+        case KeyCode::Tab:
+            return "tab";
+        case KeyCode::Backspace:
+            return "backspace";
+        case KeyCode::L:
+            return "l";
     }
     return "escape";
 }
 
 bool Input::parseKey(const std::string& name, KeyCode& out) {
-    for (KeyCode k :
-         {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace, KeyCode::L}) {
+    for (KeyCode k : {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab, KeyCode::Backspace, KeyCode::L}) {
         if (name == keyName(k)) {
             out = k;
             return true;

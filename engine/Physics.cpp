@@ -19,9 +19,9 @@ constexpr double kTolerance = ShapeCast::kStartTolerance;
 
 template <class T>
 void insertByCreationOrder(std::vector<Ref<T>>& list, T& item) {
-    const auto at = std::upper_bound(list.begin(), list.end(), item.creationOrder(), [](std::uint64_t order, const Ref<T>& r) {
-        return r && order < r->creationOrder();
-    });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), item.creationOrder(),
+                         [](std::uint64_t order, const Ref<T>& r) { return r && order < r->creationOrder(); });
     list.insert(at, Ref<T>(&item));
 }
 
@@ -154,8 +154,7 @@ void Physics::refreshShapes() const {
         Entry& e = entries_[i];
         const Collider* c = e.collider.get();
         if (!c) continue;
-        const std::uint64_t stamp =
-            anyMoved || !e.shapeKnown ? c->transform().poseStampInHierarchy() : e.poseStamp;
+        const std::uint64_t stamp = anyMoved || !e.shapeKnown ? c->transform().poseStampInHierarchy() : e.poseStamp;
         const Collider::ShapeSettings settings = c->shapeSettings();
         if (e.shapeKnown && stamp == e.poseStamp && std::memcmp(&settings, &e.settings, sizeof settings) == 0) continue;
         e.shape = c->worldShape();
@@ -285,7 +284,8 @@ void Physics::findTouches() {
             n = {i, j, a.shapeVersion, b.shapeVersion, ShapeDistance::gap(a.shape, b.shape) <= 0.0, Vector3::zero()};
             if (n.touching) {
                 n.contactPoint =
-                    ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5).toVector3();
+                    ((a.shape.closestPoint(b.shape.centre()) + b.shape.closestPoint(a.shape.centre())) * 0.5)
+                        .toVector3();
             }
         }
         if (!n.touching) continue;
@@ -364,7 +364,8 @@ bool Physics::castFirst(const WorldShape& moving, const Vector3& direction, floa
     tree_.search([&](const Aabb& box) { return sweepMayReach(movingBounds, *dir, reach, box); },
                  [&](std::uint32_t index) {
                      double entry = 0.0;
-                     if (sweepMayReach(movingBounds, *dir, reach, bounds_[index], &entry)) ranked_.push_back({entry, index});
+                     if (sweepMayReach(movingBounds, *dir, reach, bounds_[index], &entry))
+                         ranked_.push_back({entry, index});
                  });
     std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& l, const Ranked& r) {
         return l.entry < r.entry || (l.entry == r.entry && l.index < r.index);
@@ -410,7 +411,8 @@ std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3
 bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                          RaycastHit& hit, int layerMask, bool includeTriggers) const {
     if (!validRadius(radius, "sphere cast")) return false;
-    return castFirst(WorldShape::point(DVec3(origin), radius), direction, maxDistance, hit, {layerMask, includeTriggers});
+    return castFirst(WorldShape::point(DVec3(origin), radius), direction, maxDistance, hit,
+                     {layerMask, includeTriggers});
 }
 
 std::vector<RaycastHit> Physics::sphereCastAll(const Vector3& origin, float radius, const Vector3& direction,

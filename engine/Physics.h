@@ -113,7 +113,7 @@ private:
         Ref<Collider> collider;
         WorldShape shape;
         Collider::ShapeSettings settings;
-        std::uint64_t poseStamp = 0;  // of the transform chain the shape was made from
+        std::uint64_t poseStamp = 0;     // of the transform chain the shape was made from
         std::uint64_t shapeVersion = 0;  // new with every shape made
         bool shapeKnown = false;
         // The attached body, found again when a parent or the set of bodies changes.
@@ -167,8 +167,8 @@ private:
     std::vector<Collider*> overlapping(const WorldShape& query, Filter filter) const;
 
     // Queries are const to their callers but bring the kept shapes and the tree up to date.
-    mutable std::vector<Entry> entries_;  // in creation order
-    mutable std::vector<Aabb> bounds_;    // entries_' world bounds, by index
+    mutable std::vector<Entry> entries_;     // in creation order
+    mutable std::vector<Aabb> bounds_;       // entries_' world bounds, by index
     mutable std::uint64_t shapesStamp_ = 0;  // the newest transform stamp at the last refresh
     mutable std::uint64_t shapeVersions_ = 0;
     mutable BoundsTree tree_;
@@ -187,7 +187,7 @@ private:
     mutable std::vector<Narrow> narrow_;  // by pair
     std::vector<Narrow> narrowNext_;
     std::vector<ContactTracker::Found> found_;
-    std::vector<Ref<Rigidbody>> bodies_;    // in creation order
+    std::vector<Ref<Rigidbody>> bodies_;  // in creation order
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool simulateBodies_ = false;

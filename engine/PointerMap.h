@@ -70,8 +70,8 @@ private:
     std::size_t mask() const { return buckets_.size() - 1; }
 
     std::size_t home(Key key) const {
-        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) *
-                                0x9E3779B97F4A7C15ull;
+        const std::uint64_t h =
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> 32 ^ h) & mask();
     }
 

@@ -64,9 +64,7 @@ bool isTransient(int code) {
     }
 }
 
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 bool taken(const fs::path& path) {
     std::error_code ec;
@@ -125,9 +123,7 @@ void PreferenceStore::setFloat(const std::string& key, float value) { write(key,
 
 void PreferenceStore::setString(const std::string& key, const std::string& value) { write(key, value); }
 
-bool PreferenceStore::hasKey(const std::string& key) const {
-    return values_.contains(key);
-}
+bool PreferenceStore::hasKey(const std::string& key) const { return values_.contains(key); }
 
 void PreferenceStore::deleteKey(const std::string& key) {
     const bool held = values_.erase(key) > 0;
@@ -143,9 +139,7 @@ void PreferenceStore::deleteAll() {
     for (const std::string& key : unreadableInFile_) markPending(key);
 }
 
-bool PreferenceStore::dirty() const {
-    return !pending_.empty() || (persistent_ && writer_.failing());
-}
+bool PreferenceStore::dirty() const { return !pending_.empty() || (persistent_ && writer_.failing()); }
 
 std::vector<std::pair<std::string, PreferenceStore::Kind>> PreferenceStore::keys() const {
     std::vector<std::pair<std::string, Kind>> result;

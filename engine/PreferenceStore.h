@@ -33,8 +33,7 @@ public:
     // by the first save that has something to write); a damaged file, or one not ours, is moved aside
     // and the store starts from what could still be read of it, to be written to a new file; a file that
     // cannot be read at all is refused and never written.
-    explicit PreferenceStore(std::filesystem::path file,
-                             std::chrono::milliseconds lockWait = StoreOpener::kLockWait);
+    explicit PreferenceStore(std::filesystem::path file, std::chrono::milliseconds lockWait = StoreOpener::kLockWait);
     // Unsaved changes are dropped: saving is always the owner's explicit decision. What was already
     // handed over is still written.
     ~PreferenceStore();
@@ -143,8 +142,7 @@ private:
     sqlite3_stmt* remove_ = nullptr;
 
     // Last, so that it goes first: it may still be writing with the members above.
-    StoreWriter writer_{
-        [this](const StoreWriter::Rows& rows, std::string& why) { return commitRows(rows, why); }};
+    StoreWriter writer_{[this](const StoreWriter::Rows& rows, std::string& why) { return commitRows(rows, why); }};
 };
 
 }  // namespace ot

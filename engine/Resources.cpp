@@ -2,9 +2,7 @@
 
 namespace ot {
 
-void Resources::registerTemplate(const std::string& path, Template builder) {
-    templates_[path] = std::move(builder);
-}
+void Resources::registerTemplate(const std::string& path, Template builder) { templates_[path] = std::move(builder); }
 
 const Template* Resources::load(const std::string& path) {
     ++loads_[path];

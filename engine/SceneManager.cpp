@@ -27,8 +27,7 @@ bool SceneManager::loadScene(int buildIndex) {
         return false;
     }
     if (pending_) {
-        Log::warning(
-            fmt::format("Scene load {} dropped: load of scene {} already under way", buildIndex, *pending_));
+        Log::warning(fmt::format("Scene load {} dropped: load of scene {} already under way", buildIndex, *pending_));
         return false;
     }
     pending_ = buildIndex;

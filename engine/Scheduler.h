@@ -23,8 +23,7 @@ public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
     // Checks the name at once: an unknown method, or one that takes an argument, is a logged error.
-    bool schedule(Component& target, std::string_view method, double delaySeconds, double periodSeconds,
-                  TimeBase base);
+    bool schedule(Component& target, std::string_view method, double delaySeconds, double periodSeconds, TimeBase base);
     void cancel(const Component& target, std::string_view method);
     // Also forgets the owner: the engine calls it for every component it destroys.
     void cancelAll(const Component& target);
@@ -83,9 +82,7 @@ private:
     void fireTop(TimeBase base);
 
     std::vector<HeapNode>& heap(TimeBase base) { return base == TimeBase::Game ? gameHeap_ : realHeap_; }
-    static bool before(const HeapNode& a, const HeapNode& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    }
+    static bool before(const HeapNode& a, const HeapNode& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; }
     void place(std::vector<HeapNode>& h, std::size_t at, const HeapNode& node) {
         h[at] = node;
         heapIndex_[node.call] = static_cast<Index>(at);

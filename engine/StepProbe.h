@@ -41,21 +41,21 @@ public:
 
 private:
     static constexpr std::uint8_t bit(ComponentStep step) { return static_cast<std::uint8_t>(step); }
-#define OT_STEP_DECLARED(member)                                                                   \
-    [] {                                                                                           \
-        if constexpr (requires { ::ot::detail::declaredBelowComponent(&StepProbe::member); }) {    \
-            return ::ot::detail::declaredBelowComponent(&StepProbe::member);                       \
-        } else {                                                                                   \
-            return true;                                                                           \
-        }                                                                                          \
+#define OT_STEP_DECLARED(member)                                                                \
+    [] {                                                                                        \
+        if constexpr (requires { ::ot::detail::declaredBelowComponent(&StepProbe::member); }) { \
+            return ::ot::detail::declaredBelowComponent(&StepProbe::member);                    \
+        } else {                                                                                \
+            return true;                                                                        \
+        }                                                                                       \
     }()
     static constexpr bool startBit() { return OT_STEP_DECLARED(start); }
     static constexpr bool updateBit() { return OT_STEP_DECLARED(update); }
     static constexpr bool lateUpdateBit() { return OT_STEP_DECLARED(lateUpdate); }
     static constexpr bool physicsBit() {
-        return OT_STEP_DECLARED(onTriggerEnter) || OT_STEP_DECLARED(onTriggerStay) ||
-               OT_STEP_DECLARED(onTriggerExit) || OT_STEP_DECLARED(onCollisionEnter) ||
-               OT_STEP_DECLARED(onCollisionStay) || OT_STEP_DECLARED(onCollisionExit);
+        return OT_STEP_DECLARED(onTriggerEnter) || OT_STEP_DECLARED(onTriggerStay) || OT_STEP_DECLARED(onTriggerExit) ||
+               OT_STEP_DECLARED(onCollisionEnter) || OT_STEP_DECLARED(onCollisionStay) ||
+               OT_STEP_DECLARED(onCollisionExit);
     }
 #undef OT_STEP_DECLARED
 };

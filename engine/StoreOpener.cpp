@@ -69,13 +69,9 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-std::string errnoText(int code) {
-    return std::error_code(code, std::generic_category()).message();
-}
+std::string errnoText(int code) { return std::error_code(code, std::generic_category()).message(); }
 
 fs::path withSuffix(fs::path path, const std::string& suffix) {
     path += suffix;
@@ -144,8 +140,7 @@ Examined examine(const fs::path& file, bool readHeader) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         const int code = errno;
-        return {code == EACCES ? Look::NoPermission : Look::Failed,
-                "cannot be examined (" + errnoText(code) + ")"};
+        return {code == EACCES ? Look::NoPermission : Look::Failed, "cannot be examined (" + errnoText(code) + ")"};
     }
     if (!S_ISREG(info.st_mode))
         return {Look::NotRegular, std::string("is ") + typeName(info.st_mode) + ", not a regular file"};
@@ -179,9 +174,7 @@ std::uintmax_t sizeOf(const fs::path& file) {
     return ec ? 0 : size;
 }
 
-bool isBusy(int code) {
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
+bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 // Busy, locked or out of memory says nothing about the file itself, so such a file stays where it is.
 bool isTransient(int code) {
@@ -224,8 +217,7 @@ std::optional<Value> decodeRow(sqlite3_stmt* row, std::string& problem) {
         case StoreOpener::kStoredFloat: {
             const int type = sqlite3_column_type(row, 3);
             // SQLite stores a bound NaN as NULL.
-            if (type == SQLITE_NULL)
-                return Value{std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN()};
+            if (type == SQLITE_NULL) return Value{std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN()};
             const double value = sqlite3_column_double(row, 3);
             if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
                 (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())) {
@@ -272,8 +264,7 @@ public:
     Result run() {
         if (!taken(file_)) return startFresh();
         const Examined examined = examine(file_, true);
-        if (examined.look == Look::NotRegular || examined.look == Look::NoPermission ||
-            examined.look == Look::Failed)
+        if (examined.look == Look::NotRegular || examined.look == Look::NoPermission || examined.look == Look::Failed)
             return refuse(examined.why);
         for (const char* suffix : kCompanionSuffixes) {
             const fs::path companion = withSuffix(file_, suffix);
@@ -303,12 +294,10 @@ private:
             std::string why;
             if (const auto aside = moveAside(file_, why)) {
                 Log::warning("Preferences file " + quoted(file_) +
-                             " is missing but its journal files are not; moved them next to " +
-                             quoted(*aside));
+                             " is missing but its journal files are not; moved them next to " + quoted(*aside));
             } else {
                 Log::error("Preferences file " + quoted(file_) +
-                           " is missing but its journal files are not, and they could not be moved (" + why +
-                           ")");
+                           " is missing but its journal files are not, and they could not be moved (" + why + ")");
             }
         }
         checkFolder(true);
@@ -351,9 +340,8 @@ private:
         if (!aside) return refuse("is unusable (" + reason + ") and could not be moved aside (" + why + ")");
         std::string line = "Preferences file " + quoted(file_);
         if (rows) {
-            line += " is damaged (" + reason + "); moved it to " + quoted(*aside) +
-                    " and starting from the " + std::to_string(rows->size()) +
-                    (rows->size() == 1 ? " row" : " rows") + " that could still be read";
+            line += " is damaged (" + reason + "); moved it to " + quoted(*aside) + " and starting from the " +
+                    std::to_string(rows->size()) + (rows->size() == 1 ? " row" : " rows") + " that could still be read";
         } else {
             line += " is unusable (" + reason + "); moved it to " + quoted(*aside) + " and starting empty";
         }
@@ -390,8 +378,8 @@ private:
 
     Result unavailable(const std::string& why) {
         if (isBusy(code_) || isBusy(sqlite3_extended_errcode(db_.get()))) {
-            return refuse("is in use by another program (still locked after " +
-                          std::to_string(lockWait_.count()) + " ms)");
+            return refuse("is in use by another program (still locked after " + std::to_string(lockWait_.count()) +
+                          " ms)");
         }
         return refuse("could not be read (" + why + ")");
     }
@@ -496,8 +484,7 @@ private:
             if (std::optional<Value> value = decodeRow(row, problem)) {
                 result.rows.emplace(std::move(key), std::move(*value));
             } else {
-                skipped.push_back("Preferences file " + quoted(file_) + ": skipping key '" + key + "' with " +
-                                  problem);
+                skipped.push_back("Preferences file " + quoted(file_) + ": skipping key '" + key + "' with " + problem);
                 result.unreadable.insert(std::move(key));
             }
         }
@@ -516,8 +503,7 @@ private:
         std::vector<std::string> indexKeys;
         int rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(select.get(), 0) != SQLITE_NULL)
-                indexKeys.push_back(columnString(select.get(), 0));
+            if (sqlite3_column_type(select.get(), 0) != SQLITE_NULL) indexKeys.push_back(columnString(select.get(), 0));
         }
         if (rc != SQLITE_DONE) return fail(why, "unreadable key index");
         std::sort(tableKeys.begin(), tableKeys.end());

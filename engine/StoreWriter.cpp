@@ -7,13 +7,9 @@
 
 namespace ot {
 
-StoreWriter::StoreWriter(Commit commit) : commit_(std::move(commit)) {
-    spare_.reserve(kSpareRows);
-}
+StoreWriter::StoreWriter(Commit commit) : commit_(std::move(commit)) { spare_.reserve(kSpareRows); }
 
-StoreWriter::~StoreWriter() {
-    stop();
-}
+StoreWriter::~StoreWriter() { stop(); }
 
 void StoreWriter::handOver(Rows rows) {
     std::unique_lock lock(mutex_);

@@ -27,9 +27,7 @@ std::uint64_t Transform::poseStampInHierarchy() const {
     return stamp;
 }
 
-Transform* Transform::child(std::size_t index) const {
-    return index < children_.size() ? children_[index] : nullptr;
-}
+Transform* Transform::child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
 Transform* Transform::find(std::string_view path) const {
     const auto slash = path.find('/');

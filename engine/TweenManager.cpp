@@ -49,11 +49,11 @@ void TweenManager::step(Engine& engine) {
 
 // ---- making tweens --------------------------------------------------------------------------
 
-Tween TweenManager::add(std::unique_ptr<TweenProperty> property, float duration, Object* target,
-                        Component* component, GameObject* owner) {
+Tween TweenManager::add(std::unique_ptr<TweenProperty> property, float duration, Object* target, Component* component,
+                        GameObject* owner) {
     if (owner) bind(&owner->engine());
-    auto record =
-        std::make_shared<TweenRecord>(std::move(property), duration > 0.0f ? Clock::durationMicros(duration, "Tween duration") : 0);
+    auto record = std::make_shared<TweenRecord>(
+        std::move(property), duration > 0.0f ? Clock::durationMicros(duration, "Tween duration") : 0);
     record->ease = defaultEase;
     record->setTarget(target, component, owner);
     record->heldFrame = currentFrame();
@@ -61,31 +61,30 @@ Tween TweenManager::add(std::unique_ptr<TweenProperty> property, float duration,
     return Tween(record, this);
 }
 
-Tween TweenManager::addOnTransform(Transform& transform, std::unique_ptr<TweenProperty> property,
-                                   float duration) {
+Tween TweenManager::addOnTransform(Transform& transform, std::unique_ptr<TweenProperty> property, float duration) {
     GameObject& object = transform.gameObject();
     return add(std::move(property), duration, &object, nullptr, &object);
 }
 
 Tween TweenManager::move(Transform& transform, const Vector3& worldPosition, float duration) {
     const Ref<GameObject> obj(transform.gameObject());
-    auto property = std::make_unique<LerpProperty<Vector3>>(
-        [obj] { return obj ? obj->transform().position() : Vector3{}; },
-        [obj](const Vector3& v) {
-            if (GameObject* o = obj.get()) o->transform().setPosition(v);
-        },
-        worldPosition);
+    auto property =
+        std::make_unique<LerpProperty<Vector3>>([obj] { return obj ? obj->transform().position() : Vector3{}; },
+                                                [obj](const Vector3& v) {
+                                                    if (GameObject* o = obj.get()) o->transform().setPosition(v);
+                                                },
+                                                worldPosition);
     return addOnTransform(transform, std::move(property), duration);
 }
 
 Tween TweenManager::moveLocal(Transform& transform, const Vector3& localPosition, float duration) {
     const Ref<GameObject> obj(transform.gameObject());
-    auto property = std::make_unique<LerpProperty<Vector3>>(
-        [obj] { return obj ? obj->transform().localPosition() : Vector3{}; },
-        [obj](const Vector3& v) {
-            if (GameObject* o = obj.get()) o->transform().setLocalPosition(v);
-        },
-        localPosition);
+    auto property =
+        std::make_unique<LerpProperty<Vector3>>([obj] { return obj ? obj->transform().localPosition() : Vector3{}; },
+                                                [obj](const Vector3& v) {
+                                                    if (GameObject* o = obj.get()) o->transform().setLocalPosition(v);
+                                                },
+                                                localPosition);
     return addOnTransform(transform, std::move(property), duration);
 }
 
@@ -100,8 +99,7 @@ LerpProperty<Quaternion>::Setter setWorldRotationOf(const Ref<GameObject>& obj) 
 }
 }  // namespace
 
-Tween TweenManager::lookAt(Transform& transform, const Vector3& worldPoint, float duration,
-                           const Vector3& up) {
+Tween TweenManager::lookAt(Transform& transform, const Vector3& worldPoint, float duration, const Vector3& up) {
     const Ref<GameObject> obj(transform.gameObject());
     auto aim = [obj, worldPoint, up] {
         if (!obj) return Quaternion::identity();
@@ -111,8 +109,7 @@ Tween TweenManager::lookAt(Transform& transform, const Vector3& worldPoint, floa
         if (direction.sqrMagnitude() < 1e-10f) return t.rotation();
         return Quaternion::lookRotation(direction, up);
     };
-    auto property =
-        std::make_unique<LerpProperty<Quaternion>>(worldRotationOf(obj), setWorldRotationOf(obj), aim);
+    auto property = std::make_unique<LerpProperty<Quaternion>>(worldRotationOf(obj), setWorldRotationOf(obj), aim);
     return addOnTransform(transform, std::move(property), duration);
 }
 
@@ -125,12 +122,12 @@ Tween TweenManager::rotate(Transform& transform, const Vector3& worldEulerDegree
 
 Tween TweenManager::scale(Transform& transform, const Vector3& localScale, float duration) {
     const Ref<GameObject> obj(transform.gameObject());
-    auto property = std::make_unique<LerpProperty<Vector3>>(
-        [obj] { return obj ? obj->transform().localScale() : Vector3::one(); },
-        [obj](const Vector3& v) {
-            if (GameObject* o = obj.get()) o->transform().setLocalScale(v);
-        },
-        localScale);
+    auto property =
+        std::make_unique<LerpProperty<Vector3>>([obj] { return obj ? obj->transform().localScale() : Vector3::one(); },
+                                                [obj](const Vector3& v) {
+                                                    if (GameObject* o = obj.get()) o->transform().setLocalScale(v);
+                                                },
+                                                localScale);
     return addOnTransform(transform, std::move(property), duration);
 }
 
@@ -155,49 +152,44 @@ Tween TweenManager::scaleX(Transform& transform, float x, float duration) {
 
 Tween TweenManager::fillAmount(Image& image, float fill, float duration) {
     const Ref<Image> target(image);
-    auto property =
-        std::make_unique<LerpProperty<float>>([target] { return target ? target->fillAmount() : 0.0f; },
-                                              [target](const float& v) {
-                                                  if (Image* i = target.get()) i->setFillAmount(v);
-                                              },
-                                              fill);
+    auto property = std::make_unique<LerpProperty<float>>([target] { return target ? target->fillAmount() : 0.0f; },
+                                                          [target](const float& v) {
+                                                              if (Image* i = target.get()) i->setFillAmount(v);
+                                                          },
+                                                          fill);
     return add(std::move(property), duration, &image, &image, &image.gameObject());
 }
 
 Tween TweenManager::sliderValue(Slider& slider, float value, float duration) {
     const Ref<Slider> target(slider);
-    auto property =
-        std::make_unique<LerpProperty<float>>([target] { return target ? target->value() : 0.0f; },
-                                              [target](const float& v) {
-                                                  if (Slider* s = target.get()) s->setValue(v);
-                                              },
-                                              value);
+    auto property = std::make_unique<LerpProperty<float>>([target] { return target ? target->value() : 0.0f; },
+                                                          [target](const float& v) {
+                                                              if (Slider* s = target.get()) s->setValue(v);
+                                                          },
+                                                          value);
     return add(std::move(property), duration, &slider, &slider, &slider.gameObject());
 }
 
 Tween TweenManager::fieldOfView(Camera& camera, float degrees, float duration) {
     const Ref<Camera> target(camera);
-    auto property =
-        std::make_unique<LerpProperty<float>>([target] { return target ? target->fieldOfView() : 60.0f; },
-                                              [target](const float& v) {
-                                                  if (Camera* c = target.get()) c->setFieldOfView(v);
-                                              },
-                                              degrees);
+    auto property = std::make_unique<LerpProperty<float>>([target] { return target ? target->fieldOfView() : 60.0f; },
+                                                          [target](const float& v) {
+                                                              if (Camera* c = target.get()) c->setFieldOfView(v);
+                                                          },
+                                                          degrees);
     return add(std::move(property), duration, &camera, &camera, &camera.gameObject());
 }
 
 namespace {
-Component* asComponent(Object* target) {
-    return dynamic_cast<Component*>(target);
-}
+Component* asComponent(Object* target) { return dynamic_cast<Component*>(target); }
 GameObject* ownerOf(Object* target) {
     if (Component* c = asComponent(target)) return &c->gameObject();
     return dynamic_cast<GameObject*>(target);
 }
 }  // namespace
 
-Tween TweenManager::to(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                       float duration, Object* target) {
+Tween TweenManager::to(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
+                       Object* target) {
     auto property = std::make_unique<LerpProperty<float>>(
         std::move(getter),
         [setter = std::move(setter)](const float& v) {
@@ -207,8 +199,7 @@ Tween TweenManager::to(std::function<float()> getter, std::function<void(float)>
     return add(std::move(property), duration, target, asComponent(target), ownerOf(target));
 }
 
-Tween TweenManager::fromTo(float from, float to, float duration, std::function<void(float)> setter,
-                           Object* target) {
+Tween TweenManager::fromTo(float from, float to, float duration, std::function<void(float)> setter, Object* target) {
     auto property = std::make_unique<LerpProperty<float>>(
         nullptr,
         [setter = std::move(setter)](const float& v) {
@@ -238,9 +229,7 @@ int TweenManager::kill(const Object& target, bool complete) {
     return killMatching([&](const TweenRecord& r) { return r.targets(target); }, complete);
 }
 
-int TweenManager::kill(const Transform& transform, bool complete) {
-    return kill(transform.gameObject(), complete);
-}
+int TweenManager::kill(const Transform& transform, bool complete) { return kill(transform.gameObject(), complete); }
 
 int TweenManager::killById(const std::string& id, bool complete) {
     return killMatching([&](const TweenRecord& r) { return r.id == id; }, complete);
@@ -256,13 +245,11 @@ bool TweenManager::isTweening(const Object& target) const {
     });
 }
 
-bool TweenManager::isTweening(const Transform& transform) const {
-    return isTweening(transform.gameObject());
-}
+bool TweenManager::isTweening(const Transform& transform) const { return isTweening(transform.gameObject()); }
 
 std::size_t TweenManager::activeCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        records_.begin(), records_.end(), [](const std::shared_ptr<TweenRecord>& r) { return !r->dead(); }));
+    return static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(),
+                                                  [](const std::shared_ptr<TweenRecord>& r) { return !r->dead(); }));
 }
 
 // ---- tweens by id ---------------------------------------------------------------------------

@@ -50,8 +50,7 @@ public:
     Tween move(Transform& transform, const Vector3& worldPosition, float duration);
     Tween moveLocal(Transform& transform, const Vector3& localPosition, float duration);
     // Turns to face `worldPoint` (as seen from where the object is when the tween starts).
-    Tween lookAt(Transform& transform, const Vector3& worldPoint, float duration,
-                 const Vector3& up = Vector3::up());
+    Tween lookAt(Transform& transform, const Vector3& worldPoint, float duration, const Vector3& up = Vector3::up());
     Tween rotate(Transform& transform, const Vector3& worldEulerDegrees, float duration);
     Tween scale(Transform& transform, const Vector3& localScale, float duration);
     Tween scale(Transform& transform, float uniformScale, float duration);
@@ -63,8 +62,7 @@ public:
     // `target`, the tween ends with it and can be killed through it.
     Tween to(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
              Object* target = nullptr);
-    Tween fromTo(float from, float to, float duration, std::function<void(float)> setter,
-                 Object* target = nullptr);
+    Tween fromTo(float from, float to, float duration, std::function<void(float)> setter, Object* target = nullptr);
 
     // ---- ending tweens ----------------------------------------------------------------------
     // Every tween acting on `target` (a component, an object, or the target of `to`); returns

@@ -8,24 +8,36 @@ namespace ot {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "none";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Text: return "text";
-        case ArgKind::Object: return "object";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Text:
+            return "text";
+        case ArgKind::Object:
+            return "object";
     }
     return "none";
 }
 
 ArgKind kindOf(const Value& value) {
     switch (value.index()) {
-        case 1: return ArgKind::Bool;
-        case 2: return ArgKind::Int;
-        case 3: return ArgKind::Float;
-        case 4: return ArgKind::Text;
-        case 5: return ArgKind::Object;
-        default: return ArgKind::None;
+        case 1:
+            return ArgKind::Bool;
+        case 2:
+            return ArgKind::Int;
+        case 3:
+            return ArgKind::Float;
+        case 4:
+            return ArgKind::Text;
+        case 5:
+            return ArgKind::Object;
+        default:
+            return ArgKind::None;
     }
 }
 

@@ -34,12 +34,9 @@ Vector3 Vector3::moveTowards(const Vector3& current, const Vector3& target, floa
 }
 
 bool Vector3::approximately(const Vector3& a, const Vector3& b, float tolerance) {
-    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
-           std::fabs(a.z - b.z) <= tolerance;
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-std::string Vector3::toString() const {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
-}
+std::string Vector3::toString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z); }
 
 }  // namespace ot

@@ -13,16 +13,15 @@ bool WiredEvent::wire(Object& target, const std::string& method) {
         Log::error("Cannot wire unknown method " + target.classInfo().name() + "." + method);
         return false;
     }
-    actions_.edit().push_back(
-        WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
+    actions_.edit().push_back(WiredAction{Ref<Object>(target), target.classInfo().name(), method, info, std::nullopt});
     return true;
 }
 
 bool WiredEvent::wire(Object& target, const std::string& method, Value fixedArgument) {
     const MethodInfo* info = target.classInfo().find(method);
     if (info && !argumentFits(info->arg, fixedArgument)) {
-        Log::error("Cannot wire " + target.classInfo().name() + "." + method + ": it takes " +
-                   argKindName(info->arg) + ", not " + argKindName(kindOf(fixedArgument)));
+        Log::error("Cannot wire " + target.classInfo().name() + "." + method + ": it takes " + argKindName(info->arg) +
+                   ", not " + argKindName(kindOf(fixedArgument)));
         return false;
     }
     if (!wire(target, method)) return false;

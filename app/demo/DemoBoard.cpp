@@ -42,8 +42,7 @@ void DemoBoard::update() {
         if (chargeBar) chargeBar->setFillAmount(charge_);
     }
     answerBackKey();
-    if (nameField && nameField->focused() && engine().input().getKeyDown(KeyCode::Return))
-        nameField->submit();
+    if (nameField && nameField->focused() && engine().input().getKeyDown(KeyCode::Return)) nameField->submit();
     movePlayer();
 }
 
@@ -68,9 +67,7 @@ void DemoBoard::movePlayer() {
     player->transform().translate(Vector3(axis * kPlayerSpeed * engine().clock().deltaTime(), 0.0f, 0.0f));
 }
 
-void DemoBoard::addPoint() {
-    addPoints(1);
-}
+void DemoBoard::addPoint() { addPoints(1); }
 
 void DemoBoard::addPoints(int count) {
     points_ = NumberGuard::add(points_, count, "Demo points");

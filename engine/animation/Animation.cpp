@@ -29,8 +29,7 @@ const Animation::Clip* Animation::findClip(std::string_view name) const {
 bool Animation::begin(const std::string& clip, bool fade, float fadeLength) {
     requests_.push_back({clip, fade, fadeLength});
     if (!findClip(clip)) {
-        if (reported_.insert(clip).second)
-            Log::warning("Animation on " + name() + ": no clip \"" + clip + "\"");
+        if (reported_.insert(clip).second) Log::warning("Animation on " + name() + ": no clip \"" + clip + "\"");
         return false;
     }
     if (fade && fadeLength > 0.0f && playing_ && current_ != clip) {
@@ -47,18 +46,14 @@ bool Animation::begin(const std::string& clip, bool fade, float fadeLength) {
     return true;
 }
 
-bool Animation::play(const std::string& clip) {
-    return begin(clip, false, 0.0f);
-}
+bool Animation::play(const std::string& clip) { return begin(clip, false, 0.0f); }
 
 bool Animation::playDefault() {
     if (defaultClip.empty()) return false;
     return play(defaultClip);
 }
 
-bool Animation::crossFade(const std::string& clip, float fadeLength) {
-    return begin(clip, true, fadeLength);
-}
+bool Animation::crossFade(const std::string& clip, float fadeLength) { return begin(clip, true, fadeLength); }
 
 void Animation::stop() {
     playing_ = false;
@@ -71,9 +66,7 @@ bool Animation::running(const std::string& clip, float time) const {
     return c && (c->loop || time < c->length);
 }
 
-bool Animation::isPlaying() const {
-    return playing_ && running(current_, time_);
-}
+bool Animation::isPlaying() const { return playing_ && running(current_, time_); }
 
 bool Animation::isPlaying(std::string_view clip) const {
     if (isPlaying() && current_ == clip) return true;

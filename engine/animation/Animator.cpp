@@ -29,9 +29,7 @@ Animator::Animator() {
     });
 }
 
-std::string Animator::who() const {
-    return "Animator on " + name() + ": ";
-}
+std::string Animator::who() const { return "Animator on " + name() + ": "; }
 
 void Animator::reportOnce(const std::string& key, const std::string& text) const {
     if (reported_.insert(key).second) Log::warning(text);
@@ -51,9 +49,7 @@ void Animator::addInteger(const std::string& name, int defaultValue) {
 void Animator::addBool(const std::string& name, bool defaultValue) {
     addParameter(name, AnimatorParameterType::Bool, defaultValue ? 1.0f : 0.0f);
 }
-void Animator::addTrigger(const std::string& name) {
-    addParameter(name, AnimatorParameterType::Trigger);
-}
+void Animator::addTrigger(const std::string& name) { addParameter(name, AnimatorParameterType::Trigger); }
 
 // ---- layers and states ----------------------------------------------------------------------
 
@@ -97,8 +93,7 @@ bool Animator::addState(AnimatorState state, int layer) {
 }
 
 bool Animator::hasState(std::string_view name, int layer) const {
-    return layer >= 0 && layer < layerCount() &&
-           layers_[static_cast<std::size_t>(layer)]->findState(name) >= 0;
+    return layer >= 0 && layer < layerCount() && layers_[static_cast<std::size_t>(layer)]->findState(name) >= 0;
 }
 
 void Animator::setDefaultState(const std::string& name, int layer) {
@@ -167,8 +162,7 @@ bool Animator::isInTransition(int layer) const {
 
 void Animator::switchTo(int layerIndex, int state, float normalizedTime) {
     AnimatorLayer& layer = *layers_[static_cast<std::size_t>(layerIndex)];
-    if (layer.current() >= 0)
-        pending_.push_back({Call::Exit, layerIndex, layer.current(), layer.currentInfo()});
+    if (layer.current() >= 0) pending_.push_back({Call::Exit, layerIndex, layer.current(), layer.currentInfo()});
     layer.jumpTo(state, normalizedTime);
     pending_.push_back({Call::Enter, layerIndex, state, layer.currentInfo()});
 }
@@ -184,8 +178,7 @@ void Animator::completeFade(int layerIndex) {
 
 void Animator::update() {
     const Clock& clock = engine().clock();
-    const float dt =
-        updateMode == AnimatorUpdateMode::RealTime ? clock.unscaledDeltaTime() : clock.deltaTime();
+    const float dt = updateMode == AnimatorUpdateMode::RealTime ? clock.unscaledDeltaTime() : clock.deltaTime();
     step(dt * speed);
 }
 

@@ -73,8 +73,8 @@ public:
     void setDefaultState(const std::string& name, int layer = 0);
     void addTransition(AnimatorTransition transition, int layer = 0);
     // Null (and a log line) when the state is unknown.
-    StateMachineBehaviour* addBehaviour(const std::string& state,
-                                        std::unique_ptr<StateMachineBehaviour> behaviour, int layer = 0);
+    StateMachineBehaviour* addBehaviour(const std::string& state, std::unique_ptr<StateMachineBehaviour> behaviour,
+                                        int layer = 0);
     template <class T>
     T* addBehaviour(const std::string& state, int layer = 0);
     template <class T>
@@ -112,8 +112,7 @@ private:
     void switchTo(int layerIndex, int state, float normalizedTime);
     void completeFade(int layerIndex);
     void takeParameterTransition(int layerIndex);
-    bool transitionApplies(const AnimatorLayer& layer, const AnimatorTransition& t, int target,
-                           bool anyState) const;
+    bool transitionApplies(const AnimatorLayer& layer, const AnimatorTransition& t, int target, bool anyState) const;
     void deliverPending();
     void sendUpdates(int layerIndex);
     void fireEvents(const std::vector<AnimatorLayer::CrossedEvent>& events);

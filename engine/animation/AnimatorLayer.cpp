@@ -17,9 +17,9 @@ bool inWindow(float t, float from, float to, bool inclusiveFrom) {
 
 int AnimatorLayer::addState(AnimatorState state) {
     if (findState(state.name) >= 0) return -1;
-    std::stable_sort(
-        state.events.begin(), state.events.end(),
-        [](const AnimationEvent& a, const AnimationEvent& b) { return a.normalizedTime < b.normalizedTime; });
+    std::stable_sort(state.events.begin(), state.events.end(), [](const AnimationEvent& a, const AnimationEvent& b) {
+        return a.normalizedTime < b.normalizedTime;
+    });
     auto entry = std::make_unique<Entry>();
     entry->definition = std::move(state);
     states_.push_back(std::move(entry));
@@ -46,9 +46,7 @@ AnimatorStateInfo AnimatorLayer::currentInfo() const {
     return info(current_, currentHead_.time);
 }
 
-AnimatorStateInfo AnimatorLayer::nextInfo() const {
-    return info(next_, nextHead_.time);
-}
+AnimatorStateInfo AnimatorLayer::nextInfo() const { return info(next_, nextHead_.time); }
 
 void AnimatorLayer::jumpTo(int index, float normalizedTime) {
     current_ = index;
@@ -84,8 +82,7 @@ void AnimatorLayer::advance(float seconds, std::vector<CrossedEvent>& crossed) {
     fadeElapsed_ += seconds;
 }
 
-void AnimatorLayer::advanceState(int index, Playhead& head, float seconds,
-                                 std::vector<CrossedEvent>& crossed) const {
+void AnimatorLayer::advanceState(int index, Playhead& head, float seconds, std::vector<CrossedEvent>& crossed) const {
     const AnimatorState& s = state(index);
     const float from = head.time;
     float to = from;
@@ -109,8 +106,7 @@ void AnimatorLayer::advanceState(int index, Playhead& head, float seconds,
     const float lastLoop = std::min(std::floor(to), firstLoop + kMaxLoopsPerStep);
     for (float loop = firstLoop; loop <= lastLoop; loop += 1.0f) {
         for (const AnimationEvent& e : s.events) {
-            if (inWindow(loop + e.normalizedTime, from, to, inclusive))
-                crossed.push_back({e.method, e.argument});
+            if (inWindow(loop + e.normalizedTime, from, to, inclusive)) crossed.push_back({e.method, e.argument});
         }
     }
 }

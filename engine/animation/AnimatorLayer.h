@@ -30,9 +30,7 @@ public:
     int addState(AnimatorState state);
     int findState(std::string_view stateName) const;
     int stateCount() const { return static_cast<int>(states_.size()); }
-    const AnimatorState& state(int index) const {
-        return states_[static_cast<std::size_t>(index)]->definition;
-    }
+    const AnimatorState& state(int index) const { return states_[static_cast<std::size_t>(index)]->definition; }
     std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours(int index) {
         return states_[static_cast<std::size_t>(index)]->behaviours;
     }

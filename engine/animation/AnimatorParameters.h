@@ -48,8 +48,7 @@ private:
         bool flag = false;  // bools and triggers
     };
 
-    const Param* find(std::string_view name, AnimatorParameterType wanted,
-                      bool triggerReadsAsBool = false) const;
+    const Param* find(std::string_view name, AnimatorParameterType wanted, bool triggerReadsAsBool = false) const;
     Param* find(std::string_view name, AnimatorParameterType wanted);
 
     std::map<std::string, Param, std::less<>> params_;

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioListener.h"
 
-#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSettings.h"
 
 namespace ot {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/NumberGuard.h"
+#include "engine/audio/AudioSettings.h"
 
 namespace ot {
 
@@ -22,13 +22,9 @@ void AudioSource::registerMethods(ClassInfo& cls) {
     cls.method("setClip", &AudioSource::setClip);
 }
 
-AudioSettings& AudioSource::settings() const {
-    return engine().audio();
-}
+AudioSettings& AudioSource::settings() const { return engine().audio(); }
 
-std::int64_t AudioSource::now() const {
-    return engine().clock().realMicros();
-}
+std::int64_t AudioSource::now() const { return engine().clock().realMicros(); }
 
 void AudioSource::setVolume(float value) {
     if (std::isnan(value)) {
@@ -149,13 +145,9 @@ bool AudioSource::anySounding() const {
     return std::any_of(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) { return sounding(v); });
 }
 
-bool AudioSource::isPlaying() const {
-    return !paused_ && anySounding();
-}
+bool AudioSource::isPlaying() const { return !paused_ && anySounding(); }
 
-bool AudioSource::isPaused() const {
-    return paused_ && anySounding();
-}
+bool AudioSource::isPaused() const { return paused_ && anySounding(); }
 
 float AudioSource::time() const {
     if (!main_ || !sounding(*main_)) return 0.0f;
@@ -178,8 +170,6 @@ void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() {
-    stop();
-}
+void AudioSource::onDisable() { stop(); }
 
 }  // namespace ot

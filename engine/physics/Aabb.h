@@ -10,8 +10,8 @@ struct Aabb {
     DVec3 max;
 
     bool overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-               min.z <= o.max.z && o.min.z <= max.z;
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+               o.min.z <= max.z;
     }
     Aabb merged(const Aabb& o) const { return {DVec3::min(min, o.min), DVec3::max(max, o.max)}; }
 };

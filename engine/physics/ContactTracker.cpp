@@ -36,8 +36,8 @@ ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) 
 
 bool ContactTracker::touching(const Collider& a, const Collider& b) const {
     const Key key = keyOf(a, b);
-    const auto it = std::lower_bound(touches_.begin(), touches_.end(), key,
-                                     [](const Touch& t, const Key& k) { return t.key < k; });
+    const auto it =
+        std::lower_bound(touches_.begin(), touches_.end(), key, [](const Touch& t, const Key& k) { return t.key < k; });
     return it != touches_.end() && it->key == key && !it->forgotten;
 }
 
@@ -73,8 +73,8 @@ void ContactTracker::update(const std::vector<Found>& found) {
     std::size_t j = 0;
     for (const Touch& old : previous_) {
         while (j < found.size() && keyOf(*found[j].first, *found[j].second) < old.key) ++j;
-        const bool kept = j < found.size() && keyOf(*found[j].first, *found[j].second) == old.key &&
-                          found[j].kind == old.kind;
+        const bool kept =
+            j < found.size() && keyOf(*found[j].first, *found[j].second) == old.key && found[j].kind == old.kind;
         if (!kept) addExits(old, notices_);
     }
     std::size_t i = 0;

@@ -83,7 +83,7 @@ private:
     std::vector<Touch> touches_;   // by key
     std::vector<Touch> previous_;  // the last step's, kept while its exits are delivered
     std::vector<Notice> notices_;
-    std::size_t forgotten_ = 0;    // forgotten while a delivery ran, dropped after it
+    std::size_t forgotten_ = 0;  // forgotten while a delivery ran, dropped after it
     int delivering_ = 0;
 };
 

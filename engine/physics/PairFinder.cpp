@@ -39,8 +39,8 @@ const std::vector<PairFinder::Pair>& PairFinder::overlapping(const std::vector<A
         const Aabb& box = spans_[k].box;
         for (std::size_t m = k + 1; m < spans_.size() && spans_[m].box.min.x <= box.max.x; ++m) {
             const Aabb& other = spans_[m].box;
-            if (box.min.x <= other.max.x && box.min.z <= other.max.z && other.min.z <= box.max.z && box.min.y <= other.max.y &&
-                other.min.y <= box.max.y) {
+            if (box.min.x <= other.max.x && box.min.z <= other.max.z && other.min.z <= box.max.z &&
+                box.min.y <= other.max.y && other.min.y <= box.max.y) {
                 const std::uint32_t a = spans_[k].index, b = spans_[m].index;
                 found_.emplace_back(std::min(a, b), std::max(a, b));
             }

@@ -13,8 +13,8 @@ constexpr double kContactGap = 1e-6;
 constexpr double kMinApproach = 1e-12;
 }  // namespace
 
-std::optional<ShapeCast::Hit> ShapeCast::sweep(const WorldShape& moving, const DVec3& direction,
-                                               double maxDistance, const WorldShape& target) {
+std::optional<ShapeCast::Hit> ShapeCast::sweep(const WorldShape& moving, const DVec3& direction, double maxDistance,
+                                               const WorldShape& target) {
     const double radii = moving.radius + target.radius;
     double travelled = -kStartTolerance;
     std::optional<Hit> previous;

@@ -13,10 +13,10 @@ struct WorldShape {
     enum class Kind { Point, Segment, Box };
 
     Kind kind = Kind::Point;
-    DVec3 a;                // point; segment start; box centre
-    DVec3 b;                // segment end
+    DVec3 a;                                            // point; segment start; box centre
+    DVec3 b;                                            // segment end
     DVec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box axes, unit length
-    DVec3 half;             // box half extents along its axes
+    DVec3 half;                                         // box half extents along its axes
     double radius = 0.0;
 
     static WorldShape point(const DVec3& p, double radius);

@@ -21,8 +21,8 @@ void LODGroup::setLODs(std::vector<LOD> lods) {
         float& height = lods[i].screenRelativeTransitionHeight;
         const float kept = std::isnan(height) ? 0.0f : Mathf::clamp(height, 0.0f, ceiling);
         if (kept != height) {
-            Log::warning(fmt::format("LOD {} on {}: height {:f} must lie in [0, {:f}]; using {:f}", i, name(),
-                                     height, ceiling, kept));
+            Log::warning(fmt::format("LOD {} on {}: height {:f} must lie in [0, {:f}]; using {:f}", i, name(), height,
+                                     ceiling, kept));
             height = kept;
         }
         ceiling = height;
@@ -43,8 +43,8 @@ std::vector<Renderer*> LODGroup::renderers() const {
 
 void LODGroup::forceLOD(int index) {
     if (index != kAutomatic && (index < 0 || index >= lodCount())) {
-        Log::warning(fmt::format("LOD {} on {} does not exist ({} levels); choosing automatically", index,
-                                 name(), lodCount()));
+        Log::warning(
+            fmt::format("LOD {} on {} does not exist ({} levels); choosing automatically", index, name(), lodCount()));
         index = kAutomatic;
     }
     forcedLOD_ = index;

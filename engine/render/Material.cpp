@@ -7,8 +7,6 @@ TextureOffset Material::textureOffset(const std::string& property) const {
     return it == offsets_.end() ? TextureOffset{} : it->second;
 }
 
-void Material::setTextureOffset(const std::string& property, TextureOffset offset) {
-    offsets_[property] = offset;
-}
+void Material::setTextureOffset(const std::string& property, TextureOffset offset) { offsets_[property] = offset; }
 
 }  // namespace ot

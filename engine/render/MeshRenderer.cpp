@@ -1,4 +1,3 @@
 #include "engine/render/MeshRenderer.h"
 
-namespace ot {
-}  // namespace ot
+namespace ot {}  // namespace ot

@@ -32,9 +32,7 @@ void ParticleSystem::play() {
     startedAt_ = engine().clock().gameMicros();
 }
 
-void ParticleSystem::stop() {
-    playing_ = false;
-}
+void ParticleSystem::stop() { playing_ = false; }
 
 bool ParticleSystem::isPlaying() const {
     if (!playing_) return false;
@@ -46,8 +44,6 @@ void ParticleSystem::onEnable() {
     if (playOnAwake) play();
 }
 
-void ParticleSystem::onDisable() {
-    stop();
-}
+void ParticleSystem::onDisable() { stop(); }
 
 }  // namespace ot

@@ -8,18 +8,10 @@ namespace ot {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float inOut(float t, float (*in)(float)) {
-    return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t);
-}
-float inQuad(float t) {
-    return t * t;
-}
-float inCubic(float t) {
-    return t * t * t;
-}
-float inSine(float t) {
-    return 1.0f - std::cos(t * kPi * 0.5f);
-}
+float inOut(float t, float (*in)(float)) { return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t); }
+float inQuad(float t) { return t * t; }
+float inCubic(float t) { return t * t * t; }
+float inSine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
 }  // namespace
 
 float evaluateEase(Ease ease, float t) {

@@ -10,24 +10,12 @@
 
 namespace ot {
 
-inline float tweenLerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline Vector3 tweenLerp(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * t;
-}
-inline Quaternion tweenLerp(const Quaternion& a, const Quaternion& b, float t) {
-    return Quaternion::slerp(a, b, t);
-}
-inline float tweenOffset(float start, float offset) {
-    return start + offset;
-}
-inline Vector3 tweenOffset(const Vector3& start, const Vector3& offset) {
-    return start + offset;
-}
-inline Quaternion tweenOffset(const Quaternion& start, const Quaternion& offset) {
-    return start * offset;
-}
+inline float tweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vector3 tweenLerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+inline Quaternion tweenLerp(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::slerp(a, b, t); }
+inline float tweenOffset(float start, float offset) { return start + offset; }
+inline Vector3 tweenOffset(const Vector3& start, const Vector3& offset) { return start + offset; }
+inline Quaternion tweenOffset(const Quaternion& start, const Quaternion& offset) { return start * offset; }
 
 // A value read and written through a getter and a setter, interpolated between its start and end.
 template <class T>
@@ -39,10 +27,7 @@ public:
     using EndAtStart = std::function<T()>;
 
     LerpProperty(Getter getter, Setter setter, T end, std::optional<T> from = std::nullopt)
-        : getter_(std::move(getter)),
-          setter_(std::move(setter)),
-          from_(std::move(from)),
-          end_(std::move(end)) {}
+        : getter_(std::move(getter)), setter_(std::move(setter)), from_(std::move(from)), end_(std::move(end)) {}
     LerpProperty(Getter getter, Setter setter, EndAtStart endAtStart)
         : getter_(std::move(getter)), setter_(std::move(setter)), endAtStart_(std::move(endAtStart)) {}
 

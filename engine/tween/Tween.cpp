@@ -12,9 +12,7 @@ std::shared_ptr<TweenRecord> Tween::live() const {
     return record;
 }
 
-bool Tween::isActive() const {
-    return live() != nullptr;
-}
+bool Tween::isActive() const { return live() != nullptr; }
 
 bool Tween::isPlaying() const {
     const auto record = live();
@@ -47,13 +45,13 @@ Tween& Tween::setEase(Ease ease) {
 }
 
 Tween& Tween::setDelay(float seconds) {
-    if (const auto record = live()) record->delayMicros = seconds > 0.0f ? Clock::durationMicros(seconds, "Tween delay") : 0;
+    if (const auto record = live())
+        record->delayMicros = seconds > 0.0f ? Clock::durationMicros(seconds, "Tween delay") : 0;
     return *this;
 }
 
 Tween& Tween::setUpdate(bool independentOfTimeScale) {
-    if (const auto record = live())
-        record->timeBase = independentOfTimeScale ? TimeBase::Real : TimeBase::Game;
+    if (const auto record = live()) record->timeBase = independentOfTimeScale ? TimeBase::Real : TimeBase::Game;
     return *this;
 }
 

@@ -54,8 +54,7 @@ public:
 
 private:
     friend class TweenManager;
-    Tween(std::weak_ptr<TweenRecord> record, TweenManager* manager)
-        : record_(std::move(record)), manager_(manager) {}
+    Tween(std::weak_ptr<TweenRecord> record, TweenManager* manager) : record_(std::move(record)), manager_(manager) {}
     std::shared_ptr<TweenRecord> live() const;
 
     std::weak_ptr<TweenRecord> record_;

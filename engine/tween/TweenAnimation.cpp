@@ -19,9 +19,7 @@ void TweenAnimation::registerMethods(ClassInfo& cls) {
     cls.method("playById", &TweenAnimation::playById);
 }
 
-void TweenAnimation::awake() {
-    engine().tweens().registerAuthored(*this);
-}
+void TweenAnimation::awake() { engine().tweens().registerAuthored(*this); }
 
 void TweenAnimation::start() {
     if (autoPlay && !tween_.isActive()) ensureTween();
@@ -48,12 +46,10 @@ Tween TweenAnimation::makeTween() {
             if (Image* image = getComponent<Image>()) return tweens.fillAmount(*image, endFloat, duration);
             break;
         case TweenAnimationType::SliderValue:
-            if (Slider* slider = getComponent<Slider>())
-                return tweens.sliderValue(*slider, endFloat, duration);
+            if (Slider* slider = getComponent<Slider>()) return tweens.sliderValue(*slider, endFloat, duration);
             break;
         case TweenAnimationType::FieldOfView:
-            if (Camera* camera = getComponent<Camera>())
-                return tweens.fieldOfView(*camera, endFloat, duration);
+            if (Camera* camera = getComponent<Camera>()) return tweens.fieldOfView(*camera, endFloat, duration);
             break;
     }
     if (!reported_) Log::warning("TweenAnimation on " + name() + ": nothing to tween for its type");
@@ -97,14 +93,8 @@ void TweenAnimation::complete() {
     if (ensureTween()) tween_.complete();
 }
 
-void TweenAnimation::restartById(std::string tweenId) {
-    engine().tweens().restartById(tweenId);
-}
-void TweenAnimation::pauseById(std::string tweenId) {
-    engine().tweens().pauseById(tweenId);
-}
-void TweenAnimation::playById(std::string tweenId) {
-    engine().tweens().playById(tweenId);
-}
+void TweenAnimation::restartById(std::string tweenId) { engine().tweens().restartById(tweenId); }
+void TweenAnimation::pauseById(std::string tweenId) { engine().tweens().pauseById(tweenId); }
+void TweenAnimation::playById(std::string tweenId) { engine().tweens().playById(tweenId); }
 
 }  // namespace ot

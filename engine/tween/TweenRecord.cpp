@@ -32,9 +32,7 @@ bool TweenRecord::targetGone() const {
     return false;
 }
 
-std::int64_t TweenRecord::elapsedMicros() const {
-    return std::max<std::int64_t>(totalMicros_ - delayMicros, 0);
-}
+std::int64_t TweenRecord::elapsedMicros() const { return std::max<std::int64_t>(totalMicros_ - delayMicros, 0); }
 
 void TweenRecord::startIfDue() {
     if (started_ || totalMicros_ < delayMicros) return;

@@ -4,8 +4,6 @@
 
 namespace ot {
 
-std::string Color::toString() const {
-    return fmt::format("rgba({:.2f}, {:.2f}, {:.2f}, {:.2f})", r, g, b, a);
-}
+std::string Color::toString() const { return fmt::format("rgba({:.2f}, {:.2f}, {:.2f}, {:.2f})", r, g, b, a); }
 
 }  // namespace ot

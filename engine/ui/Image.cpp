@@ -12,8 +12,7 @@ void Image::registerMethods(ClassInfo& cls) {
 }
 void Image::setFillAmount(float value) {
     if (std::isnan(value)) {
-        Log::warning("Image on " + name() + ": fill amount is not a number; kept " +
-                     std::to_string(fillAmount_));
+        Log::warning("Image on " + name() + ": fill amount is not a number; kept " + std::to_string(fillAmount_));
         return;
     }
     fillAmount_ = Mathf::clamp01(value);

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/TweenManager.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -125,7 +125,8 @@ void AchievementController::DisplayAchievement(const ot::Achievement& achievemen
     ot::AchievementDisplayItem* item = row.getComponentInChildren<ot::AchievementDisplayItem>(true);
     if (!item) {
         ot::Log::error(*this, fmt::format("the display item template has no AchievementDisplayItem; "
-                                          "\"{}\" is not shown", achievement.id));
+                                          "\"{}\" is not shown",
+                                          achievement.id));
         return;
     }
     const bool unlocked = achievement.unlockedStatus;

@@ -6,7 +6,9 @@
 
 #include "engine/Log.h"
 
-void AchievementList::registerMethods(ot::ClassInfo& cls) { cls.method("SetAchievementsSet", &AchievementList::SetAchievementsSet); }
+void AchievementList::registerMethods(ot::ClassInfo& cls) {
+    cls.method("SetAchievementsSet", &AchievementList::SetAchievementsSet);
+}
 
 bool AchievementList::hasLinkFor(const std::string& id) const {
     return std::any_of(achievementEventLinkers.begin(), achievementEventLinkers.end(),

@@ -151,7 +151,8 @@ void AdsCallerManager::update() {
     HandleFlag(Q::kBannerAdCallDBShow, &AdsCallerManager::ShowBanner);
     HandleFlag(Q::kBannerAdCallDBHide, &AdsCallerManager::HideBanner);
     HandleFlag(Q::kBannerAdRegenerate, &AdsCallerManager::IgnoreRequest);
-    HandleFlag(Q::kRewardAdCallDB, static_cast<void (AdsCallerManager::*)()>(&AdsCallerManager::ShowRewardedInterstitialAd));
+    HandleFlag(Q::kRewardAdCallDB,
+               static_cast<void (AdsCallerManager::*)()>(&AdsCallerManager::ShowRewardedInterstitialAd));
 }
 
 // ---- shared helpers ----------------------------------------------------------------------
@@ -251,7 +252,7 @@ template <class Ad>
 void AdsCallerManager::LoadSuperseding(std::uint64_t AdsCallerManager::*loads, const std::string& adUnitId,
                                        const ot::AdRequest& request,
                                        void (AdsCallerManager::*onLoaded)(std::shared_ptr<Ad>,
-                                                                           std::optional<ot::AdError>)) {
+                                                                          std::optional<ot::AdError>)) {
     const std::uint64_t load = ++(this->*loads);
     ot::Ref<AdsCallerManager> self(this);
     Ad::load(Service(), adUnitId, request,

@@ -20,14 +20,20 @@ ot::AnalyticsService* service(const char* operation) {
 
 ot::ProgressionStatus statusFor(int typeProg) {
     switch (typeProg) {
-        case CustomAnalytics::STARTED_LEVEL: return ot::ProgressionStatus::Start;
-        case CustomAnalytics::COMPLETED_LEVEL: return ot::ProgressionStatus::Complete;
-        case CustomAnalytics::FAILED_LEVEL: return ot::ProgressionStatus::Fail;
-        default: return ot::ProgressionStatus::Undefined;
+        case CustomAnalytics::STARTED_LEVEL:
+            return ot::ProgressionStatus::Start;
+        case CustomAnalytics::COMPLETED_LEVEL:
+            return ot::ProgressionStatus::Complete;
+        case CustomAnalytics::FAILED_LEVEL:
+            return ot::ProgressionStatus::Fail;
+        default:
+            return ot::ProgressionStatus::Undefined;
     }
 }
 
-void logRefusal(const std::exception& error) { ot::Log::info(std::string("Analytics: Error in Analytics: ") + error.what()); }
+void logRefusal(const std::exception& error) {
+    ot::Log::info(std::string("Analytics: Error in Analytics: ") + error.what());
+}
 
 }  // namespace
 

@@ -14,9 +14,9 @@ std::string nameOrNumber(const std::array<std::string_view, N>& names, int value
 constexpr std::array<std::string_view, 5> kAdTypeNames{"Interstitial", "Reward", "Banner", "SmartBanner", "MREC"};
 
 constexpr std::array<std::string_view, 14> kAdLocationNames{
-    "MainMenu",         "LevelPause",      "LevelFail",    "LevelClear", "MenuReward",
-    "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd",
-    "MenuTestDrive",    "MREC",            "Banner",       "SmartBanner"};
+    "MainMenu",         "LevelPause",      "LevelFail",    "LevelClear", "MenuReward",    "MenuVehUnlockReward",
+    "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd",    "MenuTestDrive", "MREC",
+    "Banner",           "SmartBanner"};
 
 constexpr std::array<std::string_view, 2> kSceneIndexNames{"StartingScene", "GameplayScene"};
 

@@ -36,15 +36,23 @@ const std::string* QZVAdCaller::requestFlag(AdType adType, AdLocation adLocation
         case AdType::Interstitial:
             switch (adLocation) {
                 case AdLocation::MainMenu:
-                case AdLocation::LevelClear: return &kLvlCompleteAdCallDB;
-                case AdLocation::LevelPause: return &kPauseAdCallDB;
-                case AdLocation::LevelFail: return &kLvlFailedAdCallDB;
-                default: return nullptr;
+                case AdLocation::LevelClear:
+                    return &kLvlCompleteAdCallDB;
+                case AdLocation::LevelPause:
+                    return &kPauseAdCallDB;
+                case AdLocation::LevelFail:
+                    return &kLvlFailedAdCallDB;
+                default:
+                    return nullptr;
             }
-        case AdType::Reward: return &kRewardAdCallDB;
-        case AdType::Banner: return onOrNot ? &kBannerAdCallDBShow : &kBannerAdCallDBHide;
-        case AdType::SmartBanner: return onOrNot ? &kSmartBannerAdCallDBShow : &kSmartBannerAdCallDBHide;
-        case AdType::MREC: return onOrNot ? &kMRECAdCallDBShow : &kMRECAdCallDBHide;
+        case AdType::Reward:
+            return &kRewardAdCallDB;
+        case AdType::Banner:
+            return onOrNot ? &kBannerAdCallDBShow : &kBannerAdCallDBHide;
+        case AdType::SmartBanner:
+            return onOrNot ? &kSmartBannerAdCallDBShow : &kSmartBannerAdCallDBHide;
+        case AdType::MREC:
+            return onOrNot ? &kMRECAdCallDBShow : &kMRECAdCallDBHide;
     }
     return nullptr;
 }
@@ -90,7 +98,8 @@ bool QZVAdCaller::GetAdCall(AdType adType) {
 }
 
 void QZVAdCaller::SetAdCompleteCall(AdType adType, bool onOrNot) {
-    if (ot::PreferenceStore* prefs = store("SetAdCompleteCall")) prefs->setInt(adCompleteCallKey(adType), onOrNot ? 1 : 0);
+    if (ot::PreferenceStore* prefs = store("SetAdCompleteCall"))
+        prefs->setInt(adCompleteCallKey(adType), onOrNot ? 1 : 0);
 }
 
 bool QZVAdCaller::GetAdCompleteCall(AdType adType) {

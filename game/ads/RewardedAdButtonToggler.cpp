@@ -18,9 +18,10 @@ void RewardedAdButtonToggler::start() {
         return;
     }
     if (!(checkInterval > 0.0f)) {
-        ot::Log::error(fmt::format("RewardedAdButtonToggler on {}: checkInterval must be above 0, got {:f}; "
-                                   "checking once only",
-                                   gameObject().name(), checkInterval));
+        ot::Log::error(
+            fmt::format("RewardedAdButtonToggler on {}: checkInterval must be above 0, got {:f}; "
+                        "checking once only",
+                        gameObject().name(), checkInterval));
         invoke("CheckAdAvailability", 0.0f);
         return;
     }

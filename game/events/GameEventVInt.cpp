@@ -1,2 +1,1 @@
 #include "game/events/GameEventVInt.h"
-

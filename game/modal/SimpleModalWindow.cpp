@@ -1,2 +1,1 @@
 #include "game/modal/SimpleModalWindow.h"
-

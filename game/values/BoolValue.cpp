@@ -1,5 +1,3 @@
 #include "game/values/BoolValue.h"
 
-void BoolValue::registerMethods(ot::ClassInfo& cls) {
-    cls.method("SetValue", &BoolValue::SetValue);
-}
+void BoolValue::registerMethods(ot::ClassInfo& cls) { cls.method("SetValue", &BoolValue::SetValue); }

@@ -1,5 +1,3 @@
 #include "game/values/FloatValue.h"
 
-void FloatValue::registerMethods(ot::ClassInfo& cls) {
-    cls.method("SetValue", &FloatValue::SetValue);
-}
+void FloatValue::registerMethods(ot::ClassInfo& cls) { cls.method("SetValue", &FloatValue::SetValue); }

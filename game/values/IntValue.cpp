@@ -1,5 +1,3 @@
 #include "game/values/IntValue.h"
 
-void IntValue::registerMethods(ot::ClassInfo& cls) {
-    cls.method("SetValue", &IntValue::SetValue);
-}
+void IntValue::registerMethods(ot::ClassInfo& cls) { cls.method("SetValue", &IntValue::SetValue); }

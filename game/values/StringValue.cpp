@@ -1,5 +1,3 @@
 #include "game/values/StringValue.h"
 
-void StringValue::registerMethods(ot::ClassInfo& cls) {
-    cls.method("SetValue", &StringValue::SetValue);
-}
+void StringValue::registerMethods(ot::ClassInfo& cls) { cls.method("SetValue", &StringValue::SetValue); }

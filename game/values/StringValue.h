@@ -11,5 +11,6 @@ class StringValue : public ValueAsset<std::string> {
 public:
     static void registerMethods(ot::ClassInfo& cls);
 
-    explicit StringValue(std::string name, std::string initial = {}) : ValueAsset(std::move(name), std::move(initial)) {}
+    explicit StringValue(std::string name, std::string initial = {})
+        : ValueAsset(std::move(name), std::move(initial)) {}
 };

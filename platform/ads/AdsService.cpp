@@ -43,14 +43,18 @@ std::optional<AdError> AdsService::loadError(LoadOutcome outcome, const std::str
     if (settings_.network == NetworkReachability::NotReachable) return kNetworkError;
     switch (outcome) {
         case LoadOutcome::Fill:
-        case LoadOutcome::Empty: return std::nullopt;
-        case LoadOutcome::NoFill: return kNoFill;
-        case LoadOutcome::Error: return AdError{0, settings_.loadErrorMessage};
+        case LoadOutcome::Empty:
+            return std::nullopt;
+        case LoadOutcome::NoFill:
+            return kNoFill;
+        case LoadOutcome::Error:
+            return AdError{0, settings_.loadErrorMessage};
     }
     return std::nullopt;
 }
 
-AdsService::LoadDecision AdsService::decideLoad(AdFormat format, const std::string& adUnitId, const AdRequest& request) {
+AdsService::LoadDecision AdsService::decideLoad(AdFormat format, const std::string& adUnitId,
+                                                const AdRequest& request) {
     FormatStats& stats = statsOf(format);
     ++stats.loadsRequested;
     stats.lastAdUnitId = adUnitId;
@@ -65,7 +69,9 @@ AdsService::LoadDecision AdsService::decideLoad(AdFormat format, const std::stri
     return decision;
 }
 
-ResponseInfo AdsService::nextResponse(AdFormat) { return ResponseInfo{"sim-" + std::to_string(nextResponseId_++), "sim-ads"}; }
+ResponseInfo AdsService::nextResponse(AdFormat) {
+    return ResponseInfo{"sim-" + std::to_string(nextResponseId_++), "sim-ads"};
+}
 
 void AdsService::trackBanner(const std::shared_ptr<BannerView>& banner) {
     std::erase_if(banners_, [](const std::weak_ptr<BannerView>& b) { return b.expired(); });

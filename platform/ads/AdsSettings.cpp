@@ -11,9 +11,12 @@ std::optional<AdsProfile> parseAdsProfile(std::string_view name) {
 
 const char* adsProfileName(AdsProfile profile) {
     switch (profile) {
-        case AdsProfile::Fill: return "fill";
-        case AdsProfile::NoFill: return "nofill";
-        case AdsProfile::Fail: return "fail";
+        case AdsProfile::Fill:
+            return "fill";
+        case AdsProfile::NoFill:
+            return "nofill";
+        case AdsProfile::Fail:
+            return "fail";
     }
     return "?";
 }
@@ -27,10 +30,14 @@ LoadOutcome AdLoadSettings::next() {
 
 AdLoadSettings& AdsSettings::load(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return banner;
-        case AdFormat::Interstitial: return interstitial;
-        case AdFormat::RewardedInterstitial: return rewarded;
-        case AdFormat::AppOpen: return appOpen;
+        case AdFormat::Banner:
+            return banner;
+        case AdFormat::Interstitial:
+            return interstitial;
+        case AdFormat::RewardedInterstitial:
+            return rewarded;
+        case AdFormat::AppOpen:
+            return appOpen;
     }
     return banner;
 }
@@ -45,9 +52,15 @@ void AdsSettings::setAllLoads(LoadOutcome outcome) {
 AdsSettings AdsSettings::forProfile(AdsProfile profile) {
     AdsSettings settings;
     switch (profile) {
-        case AdsProfile::Fill: settings.setAllLoads(LoadOutcome::Fill); break;
-        case AdsProfile::NoFill: settings.setAllLoads(LoadOutcome::NoFill); break;
-        case AdsProfile::Fail: settings.setAllLoads(LoadOutcome::Error); break;
+        case AdsProfile::Fill:
+            settings.setAllLoads(LoadOutcome::Fill);
+            break;
+        case AdsProfile::NoFill:
+            settings.setAllLoads(LoadOutcome::NoFill);
+            break;
+        case AdsProfile::Fail:
+            settings.setAllLoads(LoadOutcome::Error);
+            break;
     }
     return settings;
 }

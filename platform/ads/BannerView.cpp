@@ -4,7 +4,8 @@
 
 namespace ot {
 
-std::shared_ptr<BannerView> BannerView::create(AdsService& service, std::string adUnitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> BannerView::create(AdsService& service, std::string adUnitId, AdSize size,
+                                               AdPosition position) {
     auto banner = std::make_shared<BannerView>(service.weak_from_this(), std::move(adUnitId), size, position);
     service.trackBanner(banner);
     return banner;

@@ -15,7 +15,8 @@ namespace ot {
 // Its events arrive through the engine's main-thread queue; a handler may destroy the banner.
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
-    static std::shared_ptr<BannerView> create(AdsService& service, std::string adUnitId, AdSize size, AdPosition position);
+    static std::shared_ptr<BannerView> create(AdsService& service, std::string adUnitId, AdSize size,
+                                              AdPosition position);
     // Use create(): the service must know the banner to show it.
     BannerView(std::weak_ptr<AdsService> service, std::string adUnitId, AdSize size, AdPosition position);
 

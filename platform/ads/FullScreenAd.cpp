@@ -5,8 +5,12 @@
 
 namespace ot {
 
-FullScreenAd::FullScreenAd(std::weak_ptr<AdsService> service, AdFormat format, std::string adUnitId, ResponseInfo responseInfo)
-    : service_(std::move(service)), format_(format), adUnitId_(std::move(adUnitId)), responseInfo_(std::move(responseInfo)) {}
+FullScreenAd::FullScreenAd(std::weak_ptr<AdsService> service, AdFormat format, std::string adUnitId,
+                           ResponseInfo responseInfo)
+    : service_(std::move(service)),
+      format_(format),
+      adUnitId_(std::move(adUnitId)),
+      responseInfo_(std::move(responseInfo)) {}
 
 bool FullScreenAd::canShowAd() const { return state_ == State::Ready && !service_.expired(); }
 
@@ -28,7 +32,8 @@ void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
         state_ = State::Closed;
         return failToOpen(*service, AdError{0, "The ad could not open."});
     }
-    if (!service->takeScreen(shared_from_this())) return failToOpen(*service, AdError{2, "Another full-screen ad is on screen."});
+    if (!service->takeScreen(shared_from_this()))
+        return failToOpen(*service, AdError{2, "Another full-screen ad is on screen."});
     state_ = State::Opening;
     onReward_ = std::move(onReward);
     after(0.0, &FullScreenAd::opened);
@@ -51,7 +56,8 @@ void FullScreenAd::opened() {
     service->refreshScreen();
     const AdsSettings& settings = service->settings();
     // The reward is scheduled before the close, so a reward due with the close comes first.
-    if (onReward_ && settings.rewardTiming == RewardTiming::WhileOpen) after(settings.rewardSeconds, &FullScreenAd::earnWhileOpen);
+    if (onReward_ && settings.rewardTiming == RewardTiming::WhileOpen)
+        after(settings.rewardSeconds, &FullScreenAd::earnWhileOpen);
     if (settings.openSeconds >= 0.0) after(settings.openSeconds, &FullScreenAd::closed);
     const AdValue paid = settings.paid;
     fireAdEvent(onAdFullScreenContentOpened);

@@ -2,7 +2,8 @@
 
 namespace ot {
 
-void InterstitialAd::load(AdsService& service, const std::string& adUnitId, const AdRequest& request, LoadCallback done) {
+void InterstitialAd::load(AdsService& service, const std::string& adUnitId, const AdRequest& request,
+                          LoadCallback done) {
     loadAs<InterstitialAd>(service, AdFormat::Interstitial, adUnitId, request, std::move(done));
 }
 

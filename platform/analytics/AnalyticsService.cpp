@@ -7,17 +7,23 @@ namespace ot {
 
 const char* progressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Undefined: return "Undefined";
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
+        case ProgressionStatus::Undefined:
+            return "Undefined";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
     }
     return "?";
 }
 
 AnalyticsService::AnalyticsService(Engine& engine) : timeline_(engine) {}
 
-AnalyticsService& AnalyticsService::of(Engine& engine) { return serviceOf<AnalyticsService>(engine, "AnalyticsService"); }
+AnalyticsService& AnalyticsService::of(Engine& engine) {
+    return serviceOf<AnalyticsService>(engine, "AnalyticsService");
+}
 
 void AnalyticsService::initialize() {
     ++initializeCalls_;

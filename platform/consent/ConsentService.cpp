@@ -44,7 +44,8 @@ void ConsentService::loadForm(LoadCallback onLoaded) {
 
 void ConsentService::formShown(const std::shared_ptr<ConsentForm>& form) {
     onScreen_ = form;
-    if (!overlay_ && !engine_.quitting()) overlay_ = Ref<GameObject>(ConsentFormOverlay::create(engine_, weak_from_this()));
+    if (!overlay_ && !engine_.quitting())
+        overlay_ = Ref<GameObject>(ConsentFormOverlay::create(engine_, weak_from_this()));
 }
 
 void ConsentService::formDismissed(const ConsentForm& form, bool consented) {

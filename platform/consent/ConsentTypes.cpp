@@ -4,10 +4,14 @@ namespace ot {
 
 const char* consentStatusName(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
+        case ConsentStatus::Unknown:
+            return "Unknown";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
     }
     return "?";
 }

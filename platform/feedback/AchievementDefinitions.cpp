@@ -14,11 +14,11 @@ AchievementDefinition& AchievementDefinitions::addSimple(std::string id, std::st
     return added;
 }
 
-AchievementDefinition& AchievementDefinitions::addProgress(std::string id, std::string title,
-                                                           std::string description, std::string lockedImage,
-                                                           std::string unlockedImage, int target) {
-    AchievementDefinition& added =
-        addSimple(std::move(id), std::move(title), std::move(description), std::move(lockedImage), std::move(unlockedImage));
+AchievementDefinition& AchievementDefinitions::addProgress(std::string id, std::string title, std::string description,
+                                                           std::string lockedImage, std::string unlockedImage,
+                                                           int target) {
+    AchievementDefinition& added = addSimple(std::move(id), std::move(title), std::move(description),
+                                             std::move(lockedImage), std::move(unlockedImage));
     added.type = AchievementType::Progress;
     added.progressTarget = target;
     return added;

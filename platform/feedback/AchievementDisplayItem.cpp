@@ -11,7 +11,9 @@ bool shows(const Ref<Image>& part) { return part && part->gameObject().activeInH
 
 }  // namespace
 
-void AchievementDisplayItem::registerMethods(ClassInfo& cls) { cls.method("deleteMe", &AchievementDisplayItem::deleteMe); }
+void AchievementDisplayItem::registerMethods(ClassInfo& cls) {
+    cls.method("deleteMe", &AchievementDisplayItem::deleteMe);
+}
 
 void AchievementDisplayItem::deleteMe() { engine().destroy(&gameObject()); }
 

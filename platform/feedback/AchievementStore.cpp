@@ -52,7 +52,8 @@ void AchievementStore::loadAchievementList(const AchievementDefinitions& definit
             Log::warning(std::string(kLogPrefix) + "achievement \"" + added.id + "\" has a negative target; 0 is used");
             added.progressTarget = 0;
         }
-        added.progressCurrentValue = added.isProgress() ? clampToTarget(added.progressCurrentValue, added.progressTarget) : 0;
+        added.progressCurrentValue =
+            added.isProgress() ? clampToTarget(added.progressCurrentValue, added.progressTarget) : 0;
         startProgress_.push_back(added.progressCurrentValue);
     }
 }
@@ -103,14 +104,16 @@ void AchievementStore::resetAchievements() {
 }
 
 Achievement* AchievementStore::findForChange(const std::string& id, const char* operation) {
-    auto it = std::find_if(achievements_.begin(), achievements_.end(), [&](const Achievement& a) { return a.id == id; });
+    auto it =
+        std::find_if(achievements_.begin(), achievements_.end(), [&](const Achievement& a) { return a.id == id; });
     if (it != achievements_.end()) return &*it;
     Log::warning(std::string(kLogPrefix) + operation + ": no achievement with id \"" + id + "\"");
     return nullptr;
 }
 
 const Achievement* AchievementStore::find(const std::string& id) const {
-    auto it = std::find_if(achievements_.begin(), achievements_.end(), [&](const Achievement& a) { return a.id == id; });
+    auto it =
+        std::find_if(achievements_.begin(), achievements_.end(), [&](const Achievement& a) { return a.id == id; });
     return it == achievements_.end() ? nullptr : &*it;
 }
 

@@ -14,8 +14,8 @@ void HudMarker::registerMethods(ClassInfo& cls) {
 
 void HudMarker::describeScreen(std::vector<std::string>& lines) const {
     const Vector3 at = transform().position();
-    std::string line = fmt::format("marker {} at ({:.1f}, {:.1f}, {:.1f})", label.empty() ? name() : label, at.x, at.y,
-                                   at.z);
+    std::string line =
+        fmt::format("marker {} at ({:.1f}, {:.1f}, {:.1f})", label.empty() ? name() : label, at.x, at.y, at.z);
     if (showIndicator_) line += " with indicator";
     lines.push_back(line);
 }

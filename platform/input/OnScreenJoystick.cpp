@@ -63,7 +63,8 @@ void OnScreenJoystick::setAxisValue(float x, float y) {
 }
 
 void OnScreenJoystick::placeHandle() {
-    if (GameObject* knob = handle.get()) knob->transform().setLocalPosition({axisX_ * handleReach, axisY_ * handleReach, 0.0f});
+    if (GameObject* knob = handle.get())
+        knob->transform().setLocalPosition({axisX_ * handleReach, axisY_ * handleReach, 0.0f});
 }
 
 void OnScreenJoystick::reportAxis() {

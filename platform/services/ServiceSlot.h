@@ -15,7 +15,8 @@ namespace ot {
 template <class Service>
 class ServiceSlot : public Asset {
 public:
-    ServiceSlot(std::string name, Engine& engine) : Asset(std::move(name)), service(std::make_shared<Service>(engine)) {}
+    ServiceSlot(std::string name, Engine& engine)
+        : Asset(std::move(name)), service(std::make_shared<Service>(engine)) {}
     std::shared_ptr<Service> service;
 };
 

@@ -39,4 +39,6 @@ void buildMenuScene(ot::Engine& engine) {
     buildAchievementsScreen(engine);
 }
 
-void registerMenuScene(ot::Engine& engine) { engine.scenes().registerScene(kMenuSceneIndex, "MainMenu", buildMenuScene); }
+void registerMenuScene(ot::Engine& engine) {
+    engine.scenes().registerScene(kMenuSceneIndex, "MainMenu", buildMenuScene);
+}

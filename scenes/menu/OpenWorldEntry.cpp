@@ -4,6 +4,8 @@
 #include "engine/SceneManager.h"
 #include "scenes/openworld/OpenWorldScene.h"
 
-void OpenWorldEntry::registerMethods(ot::ClassInfo& cls) { cls.method("enterOpenWorld", &OpenWorldEntry::enterOpenWorld); }
+void OpenWorldEntry::registerMethods(ot::ClassInfo& cls) {
+    cls.method("enterOpenWorld", &OpenWorldEntry::enterOpenWorld);
+}
 
 void OpenWorldEntry::enterOpenWorld() { engine().scenes().loadScene(kOpenWorldSceneIndex); }

@@ -12,8 +12,8 @@
 #include "engine/ui/Widgets.h"
 #include "game/events/GameEvent.h"
 #include "game/gameplay/hub/AdsShower_I.h"
-#include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/GameController.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 #include "platform/fx/TextParticle.h"
 #include "scenes/SceneChannels.h"
 

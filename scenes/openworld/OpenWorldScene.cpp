@@ -4,8 +4,8 @@
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
@@ -14,8 +14,8 @@
 #include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
-#include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
+#include "scenes/openworld/HudBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {

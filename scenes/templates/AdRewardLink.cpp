@@ -10,7 +10,8 @@ GameEvent& rewardVideoCompletedChannel(ot::Engine& engine) {
     return SceneChannels::channel(engine, kRewardVideoCompletedChannel);
 }
 
-GameEventListenerVornicEvent& addRewardGrantListener(ot::Engine& engine, ot::Object& handler, const std::string& method) {
+GameEventListenerVornicEvent& addRewardGrantListener(ot::Engine& engine, ot::Object& handler,
+                                                     const std::string& method) {
     GameEvent& channel = rewardVideoCompletedChannel(engine);
     auto& listener = SceneChannels::listen(engine.createObject("RewardGrantListener"), channel);
     listener.toInvokeOnRaise.wire(handler, method);

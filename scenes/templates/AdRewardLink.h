@@ -19,4 +19,5 @@ inline const std::string kRewardVideoCompletedChannel = "RewardVideoCompleted";
 GameEvent& rewardVideoCompletedChannel(ot::Engine& engine);
 
 // A listener object in the scene being built, forwarding each grant to `handler.method`.
-GameEventListenerVornicEvent& addRewardGrantListener(ot::Engine& engine, ot::Object& handler, const std::string& method);
+GameEventListenerVornicEvent& addRewardGrantListener(ot::Engine& engine, ot::Object& handler,
+                                                     const std::string& method);

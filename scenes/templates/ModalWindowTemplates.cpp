@@ -117,9 +117,12 @@ GameObject& buildInput(Engine& engine) {
 
 ot::Color buttonColor(ModalButtonType type) {
     switch (type) {
-        case ModalButtonType::Danger: return ot::Color::red();
-        case ModalButtonType::Success: return ot::Color::green();
-        case ModalButtonType::Normal: break;
+        case ModalButtonType::Danger:
+            return ot::Color::red();
+        case ModalButtonType::Success:
+            return ot::Color::green();
+        case ModalButtonType::Normal:
+            break;
     }
     return ot::Color::white();
 }

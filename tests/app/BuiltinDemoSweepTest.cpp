@@ -9,8 +9,7 @@ namespace {
 
 // The program's own scene meets the same hostile arguments as the game's scenes.
 TEST(BuiltinDemoSweepTest, EveryNamedMethodTakesHostileArguments) {
-    NamedMethodSweep sweep([](Engine& engine) { BuiltinDemoScene::registerIn(engine); },
-                           BuiltinDemoScene::kBuildIndex);
+    NamedMethodSweep sweep([](Engine& engine) { BuiltinDemoScene::registerIn(engine); }, BuiltinDemoScene::kBuildIndex);
     const NamedMethodSweep::Result result = sweep.run();
     EXPECT_FALSE(result.classes.empty());
     EXPECT_GT(result.calls, 0);

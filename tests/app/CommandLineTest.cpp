@@ -12,8 +12,8 @@ namespace ot::test {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionBeforeTheMode) {
-    const auto parsed = CommandLine::parse({"--data", "/tmp/town", "--seed", "7", "--fps", "30", "--scene",
-                                            "1", "--ads=nofill", "run", "a.scn", "b.scn"});
+    const auto parsed = CommandLine::parse(
+        {"--data", "/tmp/town", "--seed", "7", "--fps", "30", "--scene", "1", "--ads=nofill", "run", "a.scn", "b.scn"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/town");
@@ -72,11 +72,9 @@ TEST_P(CommandLineUsageError, IsRefusedWithAReasonAndExitStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, CommandLineUsageError,
-    ::testing::Values(UsageErrorCase{{}, "say what to do"},
-                      UsageErrorCase{{"fly"}, "unknown command \"fly\""},
+    ::testing::Values(UsageErrorCase{{}, "say what to do"}, UsageErrorCase{{"fly"}, "unknown command \"fly\""},
                       UsageErrorCase{{"run"}, "run needs at least one FILE"},
-                      UsageErrorCase{{"--ads", "maybe", "demo"},
-                                     "--ads takes fill, nofill or fail, got \"maybe\""},
+                      UsageErrorCase{{"--ads", "maybe", "demo"}, "--ads takes fill, nofill or fail, got \"maybe\""},
                       UsageErrorCase{{"--fps", "0", "demo"}, "--fps needs a whole number from 1 to 1000"},
                       UsageErrorCase{{"--fps", "sixty", "demo"}, "--fps needs a whole number"},
                       UsageErrorCase{{"--seed", "-3", "demo"}, "--seed needs a whole number"},

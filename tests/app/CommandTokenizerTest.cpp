@@ -13,9 +13,7 @@ struct SplitCase {
     std::vector<std::pair<std::string, bool>> tokens;  // text, quoted
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << c.line;
-}
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.line; }
 
 class CommandTokenizerSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -30,16 +28,15 @@ TEST_P(CommandTokenizerSplit, ReadsWordsAndTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandTokenizerSplit,
-    ::testing::Values(SplitCase{"", {}}, SplitCase{"   # only a comment", {}},
-                      SplitCase{"tap \"Add point\"  # and a comment", {{"tap", false}, {"Add point", true}}},
-                      SplitCase{"\twait\t0.5 ", {{"wait", false}, {"0.5", false}}},
-                      SplitCase{"expect log \"say \\\"hi\\\" \\\\ ok\"",
-                                {{"expect", false}, {"log", false}, {"say \"hi\" \\ ok", true}}},
-                      SplitCase{"expect log \"# not a comment\"",
-                                {{"expect", false}, {"log", false}, {"# not a comment", true}}},
-                      SplitCase{"pref set K text \"\"",
-                                {{"pref", false}, {"set", false}, {"K", false}, {"text", false}, {"", true}}},
-                      SplitCase{"key escape# tight comment", {{"key", false}, {"escape", false}}}));
+    ::testing::Values(
+        SplitCase{"", {}}, SplitCase{"   # only a comment", {}},
+        SplitCase{"tap \"Add point\"  # and a comment", {{"tap", false}, {"Add point", true}}},
+        SplitCase{"\twait\t0.5 ", {{"wait", false}, {"0.5", false}}},
+        SplitCase{"expect log \"say \\\"hi\\\" \\\\ ok\"",
+                  {{"expect", false}, {"log", false}, {"say \"hi\" \\ ok", true}}},
+        SplitCase{"expect log \"# not a comment\"", {{"expect", false}, {"log", false}, {"# not a comment", true}}},
+        SplitCase{"pref set K text \"\"", {{"pref", false}, {"set", false}, {"K", false}, {"text", false}, {"", true}}},
+        SplitCase{"key escape# tight comment", {{"key", false}, {"escape", false}}}));
 
 TEST(CommandTokenizerTest, MalformedTextsAreRefused) {
     for (const char* line :

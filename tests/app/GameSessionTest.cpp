@@ -17,9 +17,7 @@ struct StartCase {
     std::optional<int> chosen;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) {
-    *os << "requested " << c.requested.value_or(-1);
-}
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "requested " << c.requested.value_or(-1); }
 
 class GameSessionStartScene : public ::testing::TestWithParam<StartCase> {};
 
@@ -30,11 +28,9 @@ TEST_P(GameSessionStartScene, IsTheOneAskedForElseTheLowestRegistered) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, GameSessionStartScene,
                          ::testing::Values(StartCase{{0, 1, 99}, std::nullopt, 0},
-                                           StartCase{{1, 2, 99}, std::nullopt, 1},
-                                           StartCase{{99}, std::nullopt, 99},
-                                           StartCase{{}, std::nullopt, std::nullopt},
-                                           StartCase{{0, 1, 99}, 1, 1}, StartCase{{0, 99}, 99, 99},
-                                           StartCase{{0, 99}, 1, std::nullopt}));
+                                           StartCase{{1, 2, 99}, std::nullopt, 1}, StartCase{{99}, std::nullopt, 99},
+                                           StartCase{{}, std::nullopt, std::nullopt}, StartCase{{0, 1, 99}, 1, 1},
+                                           StartCase{{0, 99}, 99, 99}, StartCase{{0, 99}, 1, std::nullopt}));
 
 TEST(GameSessionTest, TheStartSceneLoadsAtTheFirstFrameAndCanBeChangedUntilThen) {
     TempDataDir data;

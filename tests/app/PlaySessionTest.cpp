@@ -57,8 +57,8 @@ TEST_F(PlaySessionTest, HelpListsEveryCommandOneLineEach) {
     EXPECT_NE(out.find("help lists them"), std::string::npos) << out;
     EXPECT_NE(out.find("> help\n" + list), std::string::npos) << out;
     EXPECT_EQ(count(out, "== scene"), 1u) << "help changes nothing on screen\n" << out;
-    for (const char* command : {"\n  wait SECONDS ", "\n  call [NAME/]Class.method [ARG] ",
-                                "\n  expect nolog ", "\n  expect position NAME X Y Z [TOL] ", "\n  quit "}) {
+    for (const char* command : {"\n  wait SECONDS ", "\n  call [NAME/]Class.method [ARG] ", "\n  expect nolog ",
+                                "\n  expect position NAME X Y Z [TOL] ", "\n  quit "}) {
         EXPECT_NE(("\n" + list).find(command), std::string::npos) << command;
     }
 }
@@ -90,7 +90,8 @@ TEST_F(PlaySessionTest, TheDemoPlaysFromTheMenuIntoTheTown) {
 TEST_F(PlaySessionTest, TheBuiltInDemoSceneStillPlaysAndSaysSo) {
     std::ostringstream out;
     std::ostringstream err;
-    DemoScript script{"the built-in scene", BuiltinDemoScene::kBuildIndex,
+    DemoScript script{"the built-in scene",
+                      BuiltinDemoScene::kBuildIndex,
                       {"wait 0.1", "call InputField.activateInputField", "call InputField.setText \"Sam\"",
                        "key return", "frames 1"}};
     EXPECT_EQ(DemoRunner(options, script, out, err).run(), 0) << err.str();
@@ -101,11 +102,9 @@ TEST_F(PlaySessionTest, TheBuiltInDemoSceneStillPlaysAndSaysSo) {
 TEST_F(PlaySessionTest, ABrokenDemoScriptIsReported) {
     std::ostringstream out;
     std::ostringstream err;
-    DemoScript script{
-        "a broken demo", BuiltinDemoScene::kBuildIndex, {"wait 0.1", "tap DemoBoard.fly", "jump"}};
+    DemoScript script{"a broken demo", BuiltinDemoScene::kBuildIndex, {"wait 0.1", "tap DemoBoard.fly", "jump"}};
     EXPECT_EQ(DemoRunner(options, script, out, err).run(), 2);
-    EXPECT_NE(err.str().find("demo: tap DemoBoard.fly: no active button wired to DemoBoard.fly"),
-              std::string::npos)
+    EXPECT_NE(err.str().find("demo: tap DemoBoard.fly: no active button wired to DemoBoard.fly"), std::string::npos)
         << err.str();
 }
 

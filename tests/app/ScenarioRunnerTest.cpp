@@ -79,9 +79,7 @@ struct FailingCase {
     const char* seen;
 };
 
-void PrintTo(const FailingCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.name; }
 
 class FailingExpectation : public ScenarioRunnerTest, public ::testing::WithParamInterface<FailingCase> {};
 
@@ -104,16 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingCase{"PrefMissing", "expect pref DemoPoints 3", "seen missing"},
         FailingCase{"PrefInt", "pref set K int 4\nexpect pref K 5", "seen int 4"},
-        FailingCase{"PrefFloatToFourPlaces", "pref set K float 0.25\nexpect pref K 0.2501",
-                    "seen float 0.2500"},
+        FailingCase{"PrefFloatToFourPlaces", "pref set K float 0.25\nexpect pref K 0.2501", "seen float 0.2500"},
         FailingCase{"PrefFloatIsNotAnInt", "pref set K int 1\nexpect pref K 1.0", "seen int 1"},
         FailingCase{"PrefText", "pref set K text \"a b\"\nexpect pref K \"a c\"", "seen text \"a b\""},
         FailingCase{"PrefExpectedMissing", "pref set K int 1\nexpect pref K missing", "seen int 1"},
         FailingCase{"ToastNone", "expect toast \"Demo\" \"Points: 0\"", "seen no toast"},
         FailingCase{"ToastOther", "tap DemoBoard.showToast\nexpect toast \"Demo\" \"Points: 9\"",
                     "seen toast \"Demo\" \"Points: 0\""},
-        FailingCase{"NoToast", "tap DemoBoard.showToast\nexpect notoast",
-                    "seen toast \"Demo\" \"Points: 0\""},
+        FailingCase{"NoToast", "tap DemoBoard.showToast\nexpect notoast", "seen toast \"Demo\" \"Points: 0\""},
         FailingCase{"Scene", "expect scene 0", "seen scene 99"},
         FailingCase{"Active", "expect active Nowhere", "seen no active object named Nowhere"},
         FailingCase{"ActiveButInactive", "key escape\nframes 1\nexpect active InfoPanel",
@@ -122,31 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"Text", "expect text Score \"Points: 9\"", "seen \"Points: 0\""},
         FailingCase{"TextWithoutWidget", "expect text Player \"me\"", "seen Player without a text widget"},
         FailingCase{"TextOfNothing", "expect text Nowhere \"x\"", "seen no active object named Nowhere"},
-        FailingCase{"TextOfAFieldIsWhatItHolds",
-                    "call InputField.setText \"Sam\"\nexpect text NameField \"\"", "seen \"Sam\""},
+        FailingCase{"TextOfAFieldIsWhatItHolds", "call InputField.setText \"Sam\"\nexpect text NameField \"\"",
+                    "seen \"Sam\""},
         FailingCase{"Position", "expect position Fountain 4 0 2.1", "seen Fountain at 4 0 2"},
-        FailingCase{"PositionOutsideTheTolerance", "expect position Fountain 4.2 0 2 0.1",
-                    "seen Fountain at 4 0 2"},
-        FailingCase{"PositionOfNothing", "expect position Nowhere 0 0 0",
-                    "seen no active object named Nowhere"},
+        FailingCase{"PositionOutsideTheTolerance", "expect position Fountain 4.2 0 2 0.1", "seen Fountain at 4 0 2"},
+        FailingCase{"PositionOfNothing", "expect position Nowhere 0 0 0", "seen no active object named Nowhere"},
         FailingCase{"Log", "expect log \"never written\"", "seen no such line among the"},
-        FailingCase{"NoLog", "tap DemoBoard.addPoint\nexpect nolog \"Points:\"",
-                    "seen the log line \"Points: 1\""},
+        FailingCase{"NoLog", "tap DemoBoard.addPoint\nexpect nolog \"Points:\"", "seen the log line \"Points: 1\""},
         FailingCase{"Event", "tap DemoBoard.addPoint\nexpect event demoPointAdded 2", "seen 1 raise"},
-        FailingCase{"EventUnknown", "expect event noSuchChannel 0",
-                    "seen no event channel named noSuchChannel"},
+        FailingCase{"EventUnknown", "expect event noSuchChannel 0", "seen no event channel named noSuchChannel"},
         FailingCase{"TapNothingWired", "tap DemoBoard.fly", "no active button wired to DemoBoard.fly"},
         FailingCase{"TapDisabled", "tap DemoBoard.resetPoints",
                     "the button wired to DemoBoard.resetPoints is disabled"},
-        FailingCase{"TapNoLabel", "tap \"Fly away\"",
-                    "no active button labelled \"Fly away\" can be clicked"},
-        FailingCase{"PressNothing", "press DemoBoard.fly",
-                    "no active hold button or button wired to DemoBoard.fly"},
+        FailingCase{"TapNoLabel", "tap \"Fly away\"", "no active button labelled \"Fly away\" can be clicked"},
+        FailingCase{"PressNothing", "press DemoBoard.fly", "no active hold button or button wired to DemoBoard.fly"},
         FailingCase{"ReleaseNothing", "release DemoBoard.fly",
                     "no active hold button or button wired to DemoBoard.fly"},
         FailingCase{"CallNoComponent", "call Horse.gallop", "no live Horse component"},
-        FailingCase{"CallObjectMissing", "call DemoBoard.markTarget Nowhere",
-                    "no active object named Nowhere"},
+        FailingCase{"CallObjectMissing", "call DemoBoard.markTarget Nowhere", "no active object named Nowhere"},
         FailingCase{"CallOnNothing", "call Nowhere/DemoBoard.addPoint", "no active object named Nowhere"},
         FailingCase{"CallOnAnObjectWithoutTheClass", "call Score/DemoBoard.addPoint",
                     "Score has no live DemoBoard component"},
@@ -159,16 +148,13 @@ struct ScriptErrorCase {
     const char* message;
 };
 
-void PrintTo(const ScriptErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ScriptErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptError : public ScenarioRunnerTest, public ::testing::WithParamInterface<ScriptErrorCase> {};
 
 TEST_P(ScriptError, ExitsTwoNamingTheLine) {
     const ScriptErrorCase& c = GetParam();
-    EXPECT_EQ(run(std::string("wait 0.1\n# the next line is wrong\n") + c.line + "\nwait 0.1\n"), 2)
-        << err.str();
+    EXPECT_EQ(run(std::string("wait 0.1\n# the next line is wrong\n") + c.line + "\nwait 0.1\n"), 2) << err.str();
     EXPECT_NE(err.str().find(std::string("test.scn:3: script error: ") + c.line + "\n  " + c.message),
               std::string::npos)
         << err.str();
@@ -197,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "DemoBoard.addPoints takes an argument (int)"},
         ScriptErrorCase{"CallBadInt", "call DemoBoard.addPoints many", "the argument must be a whole number"},
         ScriptErrorCase{"CallBadBool", "call Toggle.setIsOn yes", "the argument must be true or false"},
-        ScriptErrorCase{"CallExtraArgument", "call DemoBoard.addPoint 3",
-                        "DemoBoard.addPoint takes no argument"},
+        ScriptErrorCase{"CallExtraArgument", "call DemoBoard.addPoint 3", "DemoBoard.addPoint takes no argument"},
         ScriptErrorCase{"CallUnknownMethod", "call DemoBoard.fly", "DemoBoard has no registered method fly"},
         ScriptErrorCase{"CallOnNoName", "call /DemoBoard.addPoint",
                         "\"/DemoBoard.addPoint\" is not Class.method or NAME/Class.method"},
@@ -206,8 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"Board/DemoBoard\" is not Class.method or NAME/Class.method"},
         ScriptErrorCase{"CallOnNameUnknownMethod", "call Board/DemoBoard.fly",
                         "DemoBoard has no registered method fly"},
-        ScriptErrorCase{"PositionTooFew", "expect position Player 0 0",
-                        "usage: expect position NAME X Y Z [TOL]"},
+        ScriptErrorCase{"PositionTooFew", "expect position Player 0 0", "usage: expect position NAME X Y Z [TOL]"},
         ScriptErrorCase{"PositionTooMany", "expect position Player 0 0 0 1 2",
                         "usage: expect position NAME X Y Z [TOL]"},
         ScriptErrorCase{"PositionBadCoordinate", "expect position Player 0 up 0", "bad coordinate \"up\""},
@@ -247,12 +231,10 @@ TEST_F(ScenarioRunnerTest, OnlyLogLinesOfThisRunCount) {
 TEST_F(ScenarioRunnerTest, AStartSceneThatIsNotRegisteredIsAnError) {
     options.startScene = 42;
     EXPECT_EQ(run("wait 0.1\n"), 2);
-    EXPECT_NE(err.str().find("test.scn: script error: no scene with build index 42"), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find("test.scn: script error: no scene with build index 42"), std::string::npos) << err.str();
     options.startScene.reset();
     EXPECT_EQ(run("scene 42\n"), 2);
-    EXPECT_NE(err.str().find("test.scn:1: script error: scene 42\n  no scene with build index 42"),
-              std::string::npos)
+    EXPECT_NE(err.str().find("test.scn:1: script error: scene 42\n  no scene with build index 42"), std::string::npos)
         << err.str();
 }
 
@@ -264,8 +246,7 @@ TEST_F(ScenarioRunnerTest, TheSceneCommandChoosesTheStartScene) {
 TEST_F(ScenarioRunnerTest, AMissingFileIsAScriptErrorNamingIt) {
     const auto missing = data.path() / "no-such.scn";
     EXPECT_EQ(ScenarioRunner(options, out, err).runFile(missing), 2);
-    EXPECT_NE(err.str().find(missing.string() + ": script error: cannot read the scenario file"),
-              std::string::npos)
+    EXPECT_NE(err.str().find(missing.string() + ": script error: cannot read the scenario file"), std::string::npos)
         << err.str();
 }
 

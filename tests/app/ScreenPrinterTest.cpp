@@ -43,33 +43,32 @@ TEST(ScreenPrinterTest, TheBuiltInSceneReadsAsAPlayerSeesIt) {
     EXPECT_EQ(interpreter.screen(),
               "== scene none (starts in 99 \"built-in demo scene\") | frame 0 | time 0.00s | scale 1 ==\n");
     ASSERT_TRUE(interpreter.execute("wait 0.1").isOk());
-    EXPECT_EQ(
-        interpreter.screen(),
-        "== scene 99 \"built-in demo scene\" | frame 6 | time 0.10s | scale 1 ==\n"
-        "Board: points 0, charge 0\n"
-        "Board: player at (0, 0, 0)\n"
-        "Canvas\n"
-        "  Title: \"Open Town built-in demo\"\n"
-        "  Score: \"Points: 0\"\n"
-        "  AddButton: [Add point] -> DemoBoard.addPoint\n"
-        "  ResetButton: [Reset] -> DemoBoard.resetPoints (disabled)\n"
-        "  SaveButton: [Save] -> DemoBoard.savePoints\n"
-        "  ToastButton: [Show toast] -> DemoBoard.showToast\n"
-        "  ChargeButton: <hold Hold to charge> down -> DemoBoard.startCharge; up -> DemoBoard.stopCharge\n"
-        "  ChargeBar: image bar fill 0\n"
-        "  Volume: slider 0.5 in [0, 1]\n"
-        "  Music: toggle off\n"
-        "  NameField: input \"\"\n"
-        "  Greeting: \"Hello, stranger\"\n"
-        "  InfoPanel\n"
-        "    InfoText: \"Press back to close\"\n");
+    EXPECT_EQ(interpreter.screen(),
+              "== scene 99 \"built-in demo scene\" | frame 6 | time 0.10s | scale 1 ==\n"
+              "Board: points 0, charge 0\n"
+              "Board: player at (0, 0, 0)\n"
+              "Canvas\n"
+              "  Title: \"Open Town built-in demo\"\n"
+              "  Score: \"Points: 0\"\n"
+              "  AddButton: [Add point] -> DemoBoard.addPoint\n"
+              "  ResetButton: [Reset] -> DemoBoard.resetPoints (disabled)\n"
+              "  SaveButton: [Save] -> DemoBoard.savePoints\n"
+              "  ToastButton: [Show toast] -> DemoBoard.showToast\n"
+              "  ChargeButton: <hold Hold to charge> down -> DemoBoard.startCharge; up -> DemoBoard.stopCharge\n"
+              "  ChargeBar: image bar fill 0\n"
+              "  Volume: slider 0.5 in [0, 1]\n"
+              "  Music: toggle off\n"
+              "  NameField: input \"\"\n"
+              "  Greeting: \"Hello, stranger\"\n"
+              "  InfoPanel\n"
+              "    InfoText: \"Press back to close\"\n");
     ASSERT_TRUE(interpreter.execute("tap DemoBoard.showToast").isOk());
     ASSERT_TRUE(interpreter.execute("call InputField.activateInputField").isOk());
     ASSERT_TRUE(interpreter.execute("press DemoBoard.startCharge").isOk());
     ASSERT_TRUE(interpreter.execute("wait 0.5").isOk());
     const std::string screen = interpreter.screen();
-    for (const char* line : {"toast \"Demo\" \"Points: 0\" (2.5s left)\n",
-                             "  NameField: input \"\" (focused)\n", "  ChargeBar: image bar fill 0.5\n",
+    for (const char* line : {"toast \"Demo\" \"Points: 0\" (2.5s left)\n", "  NameField: input \"\" (focused)\n",
+                             "  ChargeBar: image bar fill 0.5\n",
                              "ToastModalWindow: window ToastModalWindow \"Demo\" (shown, ignorable, closes "
                              "in 2.5 s)\n",
                              "    Header: \"Demo\"\n    Body: \"Points: 0\"\n"}) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <execinfo.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <new>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "app/ScenarioInterpreter.h"

@@ -27,8 +27,7 @@ protected:
     int runProgram(const fs::path& dataDir, const std::string& commands) {
         const std::string mode = GetParam();
         std::vector<std::string> args = {"--data", dataDir.string()};
-        if (mode != "demo")
-            args.insert(args.end(), {"--scene", std::to_string(BuiltinDemoScene::kBuildIndex)});
+        if (mode != "demo") args.insert(args.end(), {"--scene", std::to_string(BuiltinDemoScene::kBuildIndex)});
         args.push_back(mode);
         if (mode == "run") {
             std::ofstream(scenario()) << commands;
@@ -69,10 +68,8 @@ TEST_P(StoreStartTest, ADamagedStoreIsSaidInTheSessionAndItsRowsGoOn) {
     bytes[bytes.size() - 4096] ^= 0x5a;
     std::ofstream(prefsFile(), std::ios::binary | std::ios::trunc) << bytes;
 
-    EXPECT_EQ(runProgram(data.path(), std::string(kAddPoint) + "expect log \"is damaged\"\n"), 0)
-        << err.str();
-    EXPECT_NE(shown().find("warning: Preferences file '" + prefsFile().string() + "' is damaged"),
-              std::string::npos)
+    EXPECT_EQ(runProgram(data.path(), std::string(kAddPoint) + "expect log \"is damaged\"\n"), 0) << err.str();
+    EXPECT_NE(shown().find("warning: Preferences file '" + prefsFile().string() + "' is damaged"), std::string::npos)
         << shown();
     EXPECT_TRUE(fs::exists(data.path() / "prefs.db.corrupt-1"));
     // The rows that could be read went into the new file.
@@ -83,8 +80,8 @@ TEST_P(StoreStartTest, ADamagedStoreIsSaidInTheSessionAndItsRowsGoOn) {
 TEST_P(StoreStartTest, AStoreThatIsNotARegularFileStopsTheStartUntouched) {
     ASSERT_EQ(::mkfifo(prefsFile().c_str(), 0600), 0);
     EXPECT_EQ(runProgram(data.path(), kAddPoint), GameSession::kStoreRefusedExit);
-    const std::string line = "Preferences file '" + prefsFile().string() +
-                             "' is a named pipe, not a regular file; it is left untouched\n";
+    const std::string line =
+        "Preferences file '" + prefsFile().string() + "' is a named pipe, not a regular file; it is left untouched\n";
     const std::string prefix = std::string(GetParam()) == "run" ? scenario().string() + ": " : "opentown: ";
     EXPECT_EQ(err.str(), prefix + line);
     EXPECT_EQ(out.str(), "") << "nothing ran";
@@ -98,18 +95,16 @@ TEST_P(StoreStartTest, ChangesThatCouldNotBeSavedEndTheSessionWithItsOwnStatus) 
     EXPECT_EQ(runProgram(dataDir, std::string(kAddPoint) + "expect log \"could not be created\"\n"),
               GameSession::kUnsavedExit)
         << err.str();
-    EXPECT_NE(shown().find("Preferences folder '" + dataDir.string() + "' could not be created"),
-              std::string::npos)
+    EXPECT_NE(shown().find("Preferences folder '" + dataDir.string() + "' could not be created"), std::string::npos)
         << shown();
-    EXPECT_NE(err.str().find("changes to the preferences could not be saved to '" +
-                             (dataDir / "prefs.db").string() + "' and are lost\n"),
+    EXPECT_NE(err.str().find("changes to the preferences could not be saved to '" + (dataDir / "prefs.db").string() +
+                             "' and are lost\n"),
               std::string::npos)
         << err.str();
 }
 
 TEST_P(StoreStartTest, AFreshStartSaysSoInTheSession) {
-    EXPECT_EQ(runProgram(data.path() / "new", "expect log \"not found; starting empty\"\nwait 0.1\n"), 0)
-        << err.str();
+    EXPECT_EQ(runProgram(data.path() / "new", "expect log \"not found; starting empty\"\nwait 0.1\n"), 0) << err.str();
     if (std::string(GetParam()) != "run") {
         EXPECT_NE(out.str().find("log: Preferences file '" + (data.path() / "new" / "prefs.db").string() +
                                  "' not found; starting empty"),

@@ -18,8 +18,7 @@ public:
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ =
-            std::filesystem::temp_directory_path() / ("opentown-" + name + "-" + std::to_string(::getpid()));
+        path_ = std::filesystem::temp_directory_path() / ("opentown-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
     }
     ~TempDataDir() {

@@ -16,16 +16,12 @@ struct TraceBehaviour : StateMachineBehaviour {
     int lastLayer = -1;
     AnimatorStateInfo lastInfo;
 
-    void onStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
-        note("enter", info, layer);
-    }
+    void onStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override { note("enter", info, layer); }
     void onStateUpdate(Animator&, const AnimatorStateInfo& info, int layer) override {
         ++updates;
         if (noteUpdates) note("update", info, layer);
     }
-    void onStateExit(Animator&, const AnimatorStateInfo& info, int layer) override {
-        note("exit", info, layer);
-    }
+    void onStateExit(Animator&, const AnimatorStateInfo& info, int layer) override { note("exit", info, layer); }
 
     void note(const std::string& step, const AnimatorStateInfo& info, int layer) {
         lastInfo = info;
@@ -37,9 +33,7 @@ struct TraceBehaviour : StateMachineBehaviour {
 // Plays another state from its enter step.
 struct Redirect : StateMachineBehaviour {
     std::string to;
-    void onStateEnter(Animator& animator, const AnimatorStateInfo&, int layer) override {
-        animator.play(to, layer);
-    }
+    void onStateEnter(Animator& animator, const AnimatorStateInfo&, int layer) override { animator.play(to, layer); }
 };
 
 AnimatorState makeState(std::string name, float length, bool loop = false, std::string tag = "") {
@@ -411,13 +405,12 @@ TEST_F(AnimatorTest, ParameterConditionsSwitchStatesAndConsumeTheirTriggers) {
     a.addTransition({"", "Reaction", {{"Hit", AnimatorConditionMode::If, 0}}, 0.0f, false, 1.0f});
     a.addTransition({"Reaction", "Idle", {}, 0.0f, true, 1.0f});
     a.addTransition({"Idle", "Run", {{"Running", AnimatorConditionMode::If, 0}}, 0.25f, false, 1.0f});
-    a.addTransition(
-        {"Run",
-         "Finisher",
-         {{"Combo", AnimatorConditionMode::Greater, 2}, {"Running", AnimatorConditionMode::If, 0}},
-         0.0f,
-         false,
-         1.0f});
+    a.addTransition({"Run",
+                     "Finisher",
+                     {{"Combo", AnimatorConditionMode::Greater, 2}, {"Running", AnimatorConditionMode::If, 0}},
+                     0.0f,
+                     false,
+                     1.0f});
     frames(1);
 
     a.setTrigger("Hit");

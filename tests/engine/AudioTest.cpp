@@ -3,10 +3,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/WiredEvent.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/support/EngineFixture.h"
 

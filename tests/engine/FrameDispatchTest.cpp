@@ -111,8 +111,8 @@ TEST_F(FrameDispatchTest, FirstFrameStepsKeepCreationOrderWhenThePassChangesWhat
     off.setEnabled(false);
     late.setEnabled(false);
     middle.atStart = [&](Scripted&) {
-        late.setEnabled(true);   // later in order: starts in this pass
-        off.setEnabled(true);    // later too
+        late.setEnabled(true);  // later in order: starts in this pass
+        off.setEnabled(true);   // later too
         early.setEnabled(false);
     };
     trace.clear();

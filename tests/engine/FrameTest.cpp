@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,10 +11,10 @@
 #include "engine/EngineConfig.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "engine/TweenManager.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
 
@@ -65,12 +65,12 @@ TEST_F(FrameTest, StepsRunInTheirOrder) {
     engine.step(kFrame);
     EXPECT_EQ(trace.joined(),
               "main build(escape down) zone:awake zone:enable"  // 2-4
-              " ball:start doomed:start zone:start"              // 5
-              " ball:trigger zone:trigger"                       // 6
-              " ball:update doomed:update zone:update"           // 7
-              " ball:tick ball:resumed tween"                    // 8
-              " ball:late zone:late"                             // 9
-              " doomed:disable doomed:destroy");                 // 10
+              " ball:start doomed:start zone:start"             // 5
+              " ball:trigger zone:trigger"                      // 6
+              " ball:update doomed:update zone:update"          // 7
+              " ball:tick ball:resumed tween"                   // 8
+              " ball:late zone:late"                            // 9
+              " doomed:disable doomed:destroy");                // 10
     EXPECT_EQ(engine.findActive("doomed"), nullptr);
     EXPECT_EQ(engine.objectCount(), 2u);
 }
@@ -104,7 +104,9 @@ TEST_F(FrameTest, ZeroDelayCallRunsInTheSameFrameOnlyWhenScheduledBeforeTheTimer
     };
     const ZeroDelayCase cases[] = {
         {"main-thread callback", true,
-         [](Engine& e, Scripted& host, const Scripted::Action& act) { e.mainThread().post([&host, act] { act(host); }); }},
+         [](Engine& e, Scripted& host, const Scripted::Action& act) {
+             e.mainThread().post([&host, act] { act(host); });
+         }},
         {"scene creation step", true,
          [](Engine& e, Scripted& host, const Scripted::Action& act) {
              e.scenes().registerScene(0, "s", [&host, act](Engine& engine) {
@@ -276,9 +278,7 @@ TEST_F(FrameTest, AnExceptionFromAStepIsOneErrorLineAndTheFrameRunsOn) {
          },
          "Exception in delayed call Scripted.act: boom"},
         {"main-thread callback",
-         [](Engine& e, GameObject&, const Boom& boom) {
-             e.mainThread().post([boom] { boom.fire(); });
-         },
+         [](Engine& e, GameObject&, const Boom& boom) { e.mainThread().post([boom] { boom.fire(); }); },
          "Exception in a main-thread callback: boom"},
         {"routine",
          [](Engine&, GameObject& obj, const Boom& boom) {

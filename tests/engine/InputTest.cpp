@@ -30,16 +30,12 @@ std::string flags(bool down, bool held, bool up) {
 
 std::vector<Control> controls() {
     return {
-        {"key", [](Input& in) { in.pressKey(KeyCode::Space); },
-         [](Input& in) { in.releaseKey(KeyCode::Space); },
+        {"key", [](Input& in) { in.pressKey(KeyCode::Space); }, [](Input& in) { in.releaseKey(KeyCode::Space); },
          [](const Input& in) {
-             return flags(in.getKeyDown(KeyCode::Space), in.getKey(KeyCode::Space),
-                          in.getKeyUp(KeyCode::Space));
+             return flags(in.getKeyDown(KeyCode::Space), in.getKey(KeyCode::Space), in.getKeyUp(KeyCode::Space));
          }},
         {"button", [](Input& in) { in.pressButton("Jump"); }, [](Input& in) { in.releaseButton("Jump"); },
-         [](const Input& in) {
-             return flags(in.getButtonDown("Jump"), in.getButton("Jump"), in.getButtonUp("Jump"));
-         }},
+         [](const Input& in) { return flags(in.getButtonDown("Jump"), in.getButton("Jump"), in.getButtonUp("Jump")); }},
     };
 }
 

@@ -87,7 +87,7 @@ TEST_F(LifecycleTest, ActiveInHierarchyNeedsItsOwnSwitchAndEveryParents) {
     struct Case {
         bool root, middle, leaf;
     };
-    const Case cases[] = {{true, true, true}, {false, true, true}, {true, false, true},
+    const Case cases[] = {{true, true, true},  {false, true, true},   {true, false, true},
                           {true, true, false}, {false, false, false}, {false, true, false}};
     GameObject& root = engine.createObject("root");
     GameObject& middle = engine.createObject("middle", &root);
@@ -168,7 +168,7 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceAndRemovesAtEndOfFrame) {
     EXPECT_TRUE(obj->marked());
     EXPECT_TRUE(ref);
     EXPECT_EQ(engine.findActive("a"), nullptr);
-    engine.destroy(obj);      // twice does nothing
+    engine.destroy(obj);                                // twice does nothing
     engine.destroy(static_cast<GameObject*>(nullptr));  // nothing does nothing
     const int updatesBefore = p.updates;
     frames(1);

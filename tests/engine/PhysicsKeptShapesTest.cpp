@@ -110,8 +110,8 @@ protected:
                       expectedOverlap(WorldShape::box(DVec3(centre), turn, DVec3(half))))
                 << when << ": box at " << centre.toString();
             // Rays along the axes and slanted, from outside the town and from within it.
-            static const Vector3 kDirections[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
-                                                  {0, -1, 0}, {0, 1, 0}, {1, 0, 1}, {-2, 0.1f, 1}};
+            static const Vector3 kDirections[] = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
+                                                  {0, -1, 0}, {0, 1, 0},  {1, 0, 1}, {-2, 0.1f, 1}};
             const Vector3 direction = kDirections[q % 8];
             const Vector3 origin = q % 2 == 0 ? centre - direction.normalized() * 40.0f : centre;
             float distance = 0.0f;

@@ -88,54 +88,59 @@ GameObject& scaled(Engine& e, const Vector3& scale, const Vector3& euler = Vecto
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderShapeTest,
-    ::testing::Values(
-        ShapeCase{"SphereTakesLargestScale",
-                  [](Engine& e) -> Collider& { return scaled(e, {1, 3, 1}).addComponent<SphereCollider>(); },
-                  {{1.45f, 0, 0}, {0, -1.45f, 0}},
-                  {{1.6f, 0, 0}, {0, 0, 1.6f}}},
-        ShapeCase{"SphereCentreIsScaledAndTurned",
-                  [](Engine& e) -> Collider& {
-                      auto& c = scaled(e, {2, 2, 2}, {0, 90, 0}).addComponent<SphereCollider>();
-                      c.center = {1, 0, 0};  // local +x turns to world -z, at twice the distance
-                      c.radius = 0.25f;
-                      return c;
-                  },
-                  {{0, 0, -2.4f}},
-                  {{2, 0, 0}, {0, 0, 0}}},
-        ShapeCase{"BoxScalesEachSide",
-                  [](Engine& e) -> Collider& { return scaled(e, {2, 1, 1}).addComponent<BoxCollider>(); },
-                  {{0.98f, 0.48f, 0.48f}, {-0.98f, 0, 0}},
-                  {{1.05f, 0, 0}, {0, 0.55f, 0}}},
-        ShapeCase{"BoxTurnsWithItsObject",
-                  [](Engine& e) -> Collider& {
-                      auto& c = scaled(e, {1, 1, 1}, {0, 45, 0}).addComponent<BoxCollider>();
-                      c.size = {2, 2, 2};
-                      return c;
-                  },
-                  {{1.4f, 0, 0}, {0, 0, -1.4f}},
-                  {{0.8f, 0, 0.8f}, {1.5f, 0, 0}}},
-        ShapeCase{"CapsuleAlongY",
-                  [](Engine& e) -> Collider& { return scaled(e, {1, 2, 1}).addComponent<CapsuleCollider>(); },
-                  {{0, 1.97f, 0}, {0.48f, 1.4f, 0}, {0.48f, -1.4f, 0}},
-                  {{0, 2.05f, 0}, {0.45f, 1.9f, 0}, {0.55f, 0, 0}}},
-        ShapeCase{"CapsuleAlongXWithCentre",
-                  [](Engine& e) -> Collider& {
-                      auto& c = scaled(e, {1, 1, 1}).addComponent<CapsuleCollider>();
-                      c.direction = CapsuleCollider::Direction::X;
-                      c.center = {0, 1, 0};
-                      c.height = 3.0f;
-                      return c;
-                  },
-                  {{1.47f, 1, 0}, {-1.47f, 1, 0}, {0, 1.48f, 0}},
-                  {{1.55f, 1, 0}, {0, 0, 0}}},
-        ShapeCase{"ShortCapsuleIsABall",
-                  [](Engine& e) -> Collider& {
-                      auto& c = scaled(e, {1, 1, 1}).addComponent<CapsuleCollider>();
-                      c.height = 0.5f;
-                      return c;
-                  },
-                  {{0, 0.48f, 0}, {0.48f, 0, 0}},
-                  {{0, 0.55f, 0}}}),
+    ::testing::Values(ShapeCase{"SphereTakesLargestScale",
+                                [](Engine& e) -> Collider& {
+                                    return scaled(e, {1, 3, 1}).addComponent<SphereCollider>();
+                                },
+                                {{1.45f, 0, 0}, {0, -1.45f, 0}},
+                                {{1.6f, 0, 0}, {0, 0, 1.6f}}},
+                      ShapeCase{"SphereCentreIsScaledAndTurned",
+                                [](Engine& e) -> Collider& {
+                                    auto& c = scaled(e, {2, 2, 2}, {0, 90, 0}).addComponent<SphereCollider>();
+                                    c.center = {1, 0, 0};  // local +x turns to world -z, at twice the distance
+                                    c.radius = 0.25f;
+                                    return c;
+                                },
+                                {{0, 0, -2.4f}},
+                                {{2, 0, 0}, {0, 0, 0}}},
+                      ShapeCase{"BoxScalesEachSide",
+                                [](Engine& e) -> Collider& {
+                                    return scaled(e, {2, 1, 1}).addComponent<BoxCollider>();
+                                },
+                                {{0.98f, 0.48f, 0.48f}, {-0.98f, 0, 0}},
+                                {{1.05f, 0, 0}, {0, 0.55f, 0}}},
+                      ShapeCase{"BoxTurnsWithItsObject",
+                                [](Engine& e) -> Collider& {
+                                    auto& c = scaled(e, {1, 1, 1}, {0, 45, 0}).addComponent<BoxCollider>();
+                                    c.size = {2, 2, 2};
+                                    return c;
+                                },
+                                {{1.4f, 0, 0}, {0, 0, -1.4f}},
+                                {{0.8f, 0, 0.8f}, {1.5f, 0, 0}}},
+                      ShapeCase{"CapsuleAlongY",
+                                [](Engine& e) -> Collider& {
+                                    return scaled(e, {1, 2, 1}).addComponent<CapsuleCollider>();
+                                },
+                                {{0, 1.97f, 0}, {0.48f, 1.4f, 0}, {0.48f, -1.4f, 0}},
+                                {{0, 2.05f, 0}, {0.45f, 1.9f, 0}, {0.55f, 0, 0}}},
+                      ShapeCase{"CapsuleAlongXWithCentre",
+                                [](Engine& e) -> Collider& {
+                                    auto& c = scaled(e, {1, 1, 1}).addComponent<CapsuleCollider>();
+                                    c.direction = CapsuleCollider::Direction::X;
+                                    c.center = {0, 1, 0};
+                                    c.height = 3.0f;
+                                    return c;
+                                },
+                                {{1.47f, 1, 0}, {-1.47f, 1, 0}, {0, 1.48f, 0}},
+                                {{1.55f, 1, 0}, {0, 0, 0}}},
+                      ShapeCase{"ShortCapsuleIsABall",
+                                [](Engine& e) -> Collider& {
+                                    auto& c = scaled(e, {1, 1, 1}).addComponent<CapsuleCollider>();
+                                    c.height = 0.5f;
+                                    return c;
+                                },
+                                {{0, 0.48f, 0}, {0.48f, 0, 0}},
+                                {{0, 0.55f, 0}}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 // ---- casts -------------------------------------------------------------------------------
@@ -190,10 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CastCase{"BoxFace", boxAhead, ray({0, 0, 0}, kForward), true, 4, {0, 0, 4}, {0, 0, -1}},
         CastCase{"DirectionIsNormalised", boxAhead, ray({0, 0.5f, 0}, {0, 0, 7}), true, 4, {0, 0.5f, 4}, {0, 0, -1}},
-        CastCase{"TurnedBoxFace", turnedBoxAhead, ray({0.5f, 0, 0}, kForward), true, 4.0858f, {0.5f, 0, 4.0858f},
+        CastCase{"TurnedBoxFace",
+                 turnedBoxAhead,
+                 ray({0.5f, 0, 0}, kForward),
+                 true,
+                 4.0858f,
+                 {0.5f, 0, 4.0858f},
                  {kS, 0, -kS}},
         CastCase{"BallStraight", ballAhead, ray({0, 0, 0}, kForward), true, 4, {0, 0, 4}, {0, 0, -1}},
-        CastCase{"BallOffCentre", ballAhead, ray({0.6f, 0, 0}, kForward), true, 4.2f, {0.6f, 0, 4.2f}, {0.6f, 0, -0.8f}},
+        CastCase{
+            "BallOffCentre", ballAhead, ray({0.6f, 0, 0}, kForward), true, 4.2f, {0.6f, 0, 4.2f}, {0.6f, 0, -0.8f}},
         CastCase{"CapsuleSide", pillarAhead, ray({0, 1.2f, 0}, kForward), true, 4.5f, {0, 1.2f, 4.5f}, {0, 0, -1}},
         CastCase{"CapsuleTip", pillarAhead, ray({0, 5, 5}, {0, -1, 0}), true, 3, {0, 2, 5}, {0, 1, 0}},
         CastCase{"StartingOnTheSurface", boxAhead, ray({0, 0, 4}, kForward), true, 0, {0, 0, 4}, {0, 0, -1}},
@@ -207,45 +218,98 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, PhysicsCastTest,
     ::testing::Values(
-        CastCase{"SphereOnBoxFace", boxAhead,
-                 [](Physics& p, RaycastHit& h) { return p.sphereCast({0, 0, 0}, 0.5f, kForward, 10, h); }, true, 3.5f,
-                 {0, 0, 4}, {0, 0, -1}},
-        CastCase{"SphereOnBoxEdge", boxAhead,
-                 [](Physics& p, RaycastHit& h) { return p.sphereCast({1.3f, 0, 0}, 0.5f, kForward, 10, h); }, true,
-                 3.6f, {1, 0, 4}, {0.6f, 0, -0.8f}},
-        CastCase{"SphereOnBall", ballAhead,
-                 [](Physics& p, RaycastHit& h) { return p.sphereCast({0, 0, 0}, 1.0f, kForward, 10, h); }, true, 3,
-                 {0, 0, 4}, {0, 0, -1}},
-        CastCase{"SphereMissesBeside", ballAhead,
-                 [](Physics& p, RaycastHit& h) { return p.sphereCast({1.6f, 0, 0}, 0.5f, kForward, 10, h); }, false,
-                 0, {}, {}},
-        CastCase{"CapsuleOnBoxFace", boxAhead,
-                 [](Physics& p, RaycastHit& h) { return p.capsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, kForward, 10, h); },
-                 true, 3.5f, kAnywhere, {0, 0, -1}},
+        CastCase{"SphereOnBoxFace",
+                 boxAhead,
+                 [](Physics& p, RaycastHit& h) {
+                     return p.sphereCast({0, 0, 0}, 0.5f, kForward, 10, h);
+                 },
+                 true,
+                 3.5f,
+                 {0, 0, 4},
+                 {0, 0, -1}},
+        CastCase{"SphereOnBoxEdge",
+                 boxAhead,
+                 [](Physics& p, RaycastHit& h) {
+                     return p.sphereCast({1.3f, 0, 0}, 0.5f, kForward, 10, h);
+                 },
+                 true,
+                 3.6f,
+                 {1, 0, 4},
+                 {0.6f, 0, -0.8f}},
+        CastCase{"SphereOnBall",
+                 ballAhead,
+                 [](Physics& p, RaycastHit& h) {
+                     return p.sphereCast({0, 0, 0}, 1.0f, kForward, 10, h);
+                 },
+                 true,
+                 3,
+                 {0, 0, 4},
+                 {0, 0, -1}},
+        CastCase{"SphereMissesBeside",
+                 ballAhead,
+                 [](Physics& p, RaycastHit& h) {
+                     return p.sphereCast({1.6f, 0, 0}, 0.5f, kForward, 10, h);
+                 },
+                 false,
+                 0,
+                 {},
+                 {}},
+        CastCase{"CapsuleOnBoxFace",
+                 boxAhead,
+                 [](Physics& p, RaycastHit& h) {
+                     return p.capsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, kForward, 10, h);
+                 },
+                 true,
+                 3.5f,
+                 kAnywhere,
+                 {0, 0, -1}},
         CastCase{"CapsuleEndOnBall",
-                 [](PhysicsQueryTest& t) { t.sphere("target", {0, 1.5f, 5}); },
-                 [](Physics& p, RaycastHit& h) { return p.capsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, kForward, 10, h); },
-                 true, 3.5858f, {0, 1.5f - 0.3333f, 5 - 0.9428f}, {0, -0.3333f, -0.9428f}},
-        CastCase{"BoxOnBoxFace", boxAhead,
+                 [](PhysicsQueryTest& t) {
+                     t.sphere("target", {0, 1.5f, 5});
+                 },
+                 [](Physics& p, RaycastHit& h) {
+                     return p.capsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, kForward, 10, h);
+                 },
+                 true,
+                 3.5858f,
+                 {0, 1.5f - 0.3333f, 5 - 0.9428f},
+                 {0, -0.3333f, -0.9428f}},
+        CastCase{"BoxOnBoxFace",
+                 boxAhead,
                  [](Physics& p, RaycastHit& h) {
                      return p.boxCast({0, 0, 0}, Vector3::one() * 0.5f, Quaternion::identity(), kForward, 10, h);
                  },
-                 true, 3.5f, kAnywhere, {0, 0, -1}},
-        CastCase{"BoxOnTurnedBoxEdge", turnedBoxAhead,
+                 true,
+                 3.5f,
+                 kAnywhere,
+                 {0, 0, -1}},
+        CastCase{"BoxOnTurnedBoxEdge",
+                 turnedBoxAhead,
                  [](Physics& p, RaycastHit& h) {
                      return p.boxCast({0, 0, 0}, Vector3::one() * 0.5f, Quaternion::identity(), kForward, 10, h);
                  },
-                 true, 3.0858f, kAnywhere, {0, 0, -1}},
-        CastCase{"TurnedBoxCornerOnBoxFace", boxAhead,
+                 true,
+                 3.0858f,
+                 kAnywhere,
+                 {0, 0, -1}},
+        CastCase{"TurnedBoxCornerOnBoxFace",
+                 boxAhead,
                  [](Physics& p, RaycastHit& h) {
                      return p.boxCast({0, 0, 0}, Vector3::one() * 0.5f, Quaternion::euler(0, 45, 0), kForward, 10, h);
                  },
-                 true, 4 - 0.7071f, kAnywhere, {0, 0, -1}},
-        CastCase{"BoxBeyondMaxDistance", boxAhead,
+                 true,
+                 4 - 0.7071f,
+                 kAnywhere,
+                 {0, 0, -1}},
+        CastCase{"BoxBeyondMaxDistance",
+                 boxAhead,
                  [](Physics& p, RaycastHit& h) {
                      return p.boxCast({0, 0, 0}, Vector3::one() * 0.5f, Quaternion::identity(), kForward, 3.4f, h);
                  },
-                 false, 0, {}, {}}),
+                 false,
+                 0,
+                 {},
+                 {}}),
     [](const ::testing::TestParamInfo<CastCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsQueryTest, CastsSkipTriggersOnRequestAndFilterByLayer) {
@@ -313,9 +377,9 @@ TEST_F(PhysicsQueryTest, OverlapsFindWhatTheShapeTouchesInCreationOrder) {
     const Vector3 thin{0.1f, 1.6f, 0.1f};
     EXPECT_EQ(names(physics().overlapBox({1.5f, 0, 0}, thin)), "");
     EXPECT_EQ(names(physics().overlapBox({1.5f, 0, 0}, thin, Quaternion::euler(0, 0, 90))), "b a");
-    EXPECT_EQ(names(physics().overlapBox({0, 0, 0}, {2.6f, 2.6f, 2.6f}, Quaternion::identity(), Physics::kAllLayers,
-                                         false)),
-              "b a");
+    EXPECT_EQ(
+        names(physics().overlapBox({0, 0, 0}, {2.6f, 2.6f, 2.6f}, Quaternion::identity(), Physics::kAllLayers, false)),
+        "b a");
 
     EXPECT_EQ(names(physics().overlapCapsule({0, 3, 0}, {3, 3, 0}, 0.4f)), "t");
     EXPECT_EQ(names(physics().overlapCapsule({0, 3, 0}, {3, 0, 0}, 0.4f)), "b t");

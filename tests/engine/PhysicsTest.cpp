@@ -187,22 +187,21 @@ TEST_P(PhysicsDepartureTest, SurvivorHearsExitAndComebackEntersAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Departures, PhysicsDepartureTest,
-    ::testing::Values(
-        Departure{"Deactivated", [](Engine&, GameObject& o) { o.setActive(false); },
-                  [](Engine&, GameObject& o) { o.setActive(true); }},
-        Departure{"ParentDeactivated",
-                  [](Engine& e, GameObject& o) {
-                      GameObject& parent = e.createObject("parent");
-                      o.transform().setParent(&parent.transform());
-                      parent.setActive(false);
-                  },
-                  [](Engine&, GameObject& o) { o.transform().parent()->gameObject().setActive(true); }},
-        Departure{"ColliderDisabled", [](Engine&, GameObject& o) { o.getComponent<Collider>()->setEnabled(false); },
-                  [](Engine&, GameObject& o) { o.getComponent<Collider>()->setEnabled(true); }},
-        Departure{"DestroyedBeforeTheStep",
-                  [](Engine& e, GameObject& o) { e.destroy(&o); }, nullptr},
-        Departure{"ColliderDestroyed", [](Engine& e, GameObject& o) { e.destroy(o.getComponent<Collider>()); },
-                  nullptr}),
+    ::testing::Values(Departure{"Deactivated", [](Engine&, GameObject& o) { o.setActive(false); },
+                                [](Engine&, GameObject& o) { o.setActive(true); }},
+                      Departure{"ParentDeactivated",
+                                [](Engine& e, GameObject& o) {
+                                    GameObject& parent = e.createObject("parent");
+                                    o.transform().setParent(&parent.transform());
+                                    parent.setActive(false);
+                                },
+                                [](Engine&, GameObject& o) { o.transform().parent()->gameObject().setActive(true); }},
+                      Departure{"ColliderDisabled",
+                                [](Engine&, GameObject& o) { o.getComponent<Collider>()->setEnabled(false); },
+                                [](Engine&, GameObject& o) { o.getComponent<Collider>()->setEnabled(true); }},
+                      Departure{"DestroyedBeforeTheStep", [](Engine& e, GameObject& o) { e.destroy(&o); }, nullptr},
+                      Departure{"ColliderDestroyed",
+                                [](Engine& e, GameObject& o) { e.destroy(o.getComponent<Collider>()); }, nullptr}),
     [](const ::testing::TestParamInfo<Departure>& info) { return info.param.name; });
 
 TEST_F(PhysicsTest, DestroyedObjectsPartnerHearsExitAtTheEndOfItsFrame) {

@@ -102,8 +102,7 @@ std::int64_t queryInt(const fs::path& file, const std::string& sql) {
     std::int64_t result = -1;
     if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
             result = sqlite3_column_int64(stmt, 0);
         }
         sqlite3_finalize(stmt);
@@ -112,9 +111,7 @@ std::int64_t queryInt(const fs::path& file, const std::string& sql) {
     return result;
 }
 
-std::uint32_t bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 void put(PreferenceStore& store, const std::string& key, const Stored& value) {
     if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
@@ -234,8 +231,8 @@ TEST(PreferenceStoreTest, HasKeyDeleteKeyDeleteAllAndSortedKeys) {
     store.setInt("b", 2);
     store.setFloat("a", 1.0f);
     store.setString("c", "three");
-    EXPECT_EQ(store.keys(), (std::vector<std::pair<std::string, Kind>>{
-                                {"a", Kind::Float}, {"b", Kind::Int}, {"c", Kind::Text}}));
+    EXPECT_EQ(store.keys(),
+              (std::vector<std::pair<std::string, Kind>>{{"a", Kind::Float}, {"b", Kind::Int}, {"c", Kind::Text}}));
     EXPECT_TRUE(store.hasKey("a"));
     EXPECT_TRUE(store.hasKey("b"));
     EXPECT_TRUE(store.hasKey("c"));
@@ -244,8 +241,7 @@ TEST(PreferenceStoreTest, HasKeyDeleteKeyDeleteAllAndSortedKeys) {
     EXPECT_FALSE(store.hasKey("b"));
     EXPECT_EQ(store.getInt("b", 9), 9);
     store.deleteKey("never there");
-    EXPECT_EQ(store.keys(),
-              (std::vector<std::pair<std::string, Kind>>{{"a", Kind::Float}, {"c", Kind::Text}}));
+    EXPECT_EQ(store.keys(), (std::vector<std::pair<std::string, Kind>>{{"a", Kind::Float}, {"c", Kind::Text}}));
 
     store.deleteAll();
     EXPECT_TRUE(store.keys().empty());
@@ -318,8 +314,8 @@ TEST(PreferenceStoreTest, DeletionsSurviveAReopen) {
     }
     {
         PreferenceStore store(file);
-        EXPECT_EQ(store.keys(), (std::vector<std::pair<std::string, Kind>>{
-                                    {"a", Kind::Int}, {"c", Kind::Text}, {"d", Kind::Int}}));
+        EXPECT_EQ(store.keys(),
+                  (std::vector<std::pair<std::string, Kind>>{{"a", Kind::Int}, {"c", Kind::Text}, {"d", Kind::Int}}));
         store.deleteAll();
         ASSERT_TRUE(store.save());
     }
@@ -529,8 +525,7 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
          [](const fs::path& f) { writeBytes(f, std::string("SQLite format 3\0", 16) + noise(4080)); }},
         {"another program's database",
          [](const fs::path& f) {
-             runSql(f,
-                    "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ada', 3);");
+             runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ada', 3);");
          }},
         {"our table without our marker",
          [](const fs::path& f) {
@@ -627,14 +622,12 @@ TEST(PreferenceStoreTest, JournalFilesLeftWithoutTheirDatabaseAreMovedAside) {
         const auto lines = log.lines();
         ASSERT_EQ(lines.size(), 2u) << levelsOf(lines);
         EXPECT_EQ(lines[1].level, LogLevel::Warning);
-        EXPECT_NE(lines[1].text.find((dir / "prefs.db.corrupt-1").string()), std::string::npos)
-            << lines[1].text;
+        EXPECT_NE(lines[1].text.find((dir / "prefs.db.corrupt-1").string()), std::string::npos) << lines[1].text;
         store.setInt("fresh", 1);
         ASSERT_TRUE(store.save());
     }
     PreferenceStore reopened(file);
-    EXPECT_EQ(contents(reopened),
-              (std::vector<std::tuple<std::string, Kind, std::string>>{{"fresh", Kind::Int, "1"}}));
+    EXPECT_EQ(contents(reopened), (std::vector<std::tuple<std::string, Kind, std::string>>{{"fresh", Kind::Int, "1"}}));
     EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-1-wal"), stray);
 }
 
@@ -668,8 +661,7 @@ const std::vector<std::pair<const char*, std::string>> kOddRows = {
      "INSERT INTO prefs(key, kind, fvalue) SELECT 'odd', kind, 'abc' FROM prefs WHERE key = 'good.float'"},
     {"float kind beyond float range",
      "INSERT INTO prefs(key, kind, fvalue) SELECT 'odd', kind, 1e300 FROM prefs WHERE key = 'good.float'"},
-    {"text kind without text",
-     "INSERT INTO prefs(key, kind) SELECT 'odd', kind FROM prefs WHERE key = 'good.text'"},
+    {"text kind without text", "INSERT INTO prefs(key, kind) SELECT 'odd', kind FROM prefs WHERE key = 'good.text'"},
 };
 
 TEST(PreferenceStoreTest, AnUnreadableRowIsSkippedAndTheRestKept) {
@@ -733,8 +725,7 @@ TEST(PreferenceStoreTest, AnUnreadableRowGoesOnlyWhenItsKeyIsDeletedOrWritten) {
         LogSince log;
         PreferenceStore reopened(file);
         EXPECT_EQ(reopened.getString("odd", "unreadable"), c.readableAfter ? "fixed" : "unreadable");
-        EXPECT_EQ(log.lines().size(), c.oddRowsLeft == 1 && !c.readableAfter ? 1u : 0u)
-            << levelsOf(log.lines());
+        EXPECT_EQ(log.lines().size(), c.oddRowsLeft == 1 && !c.readableAfter ? 1u : 0u) << levelsOf(log.lines());
     }
 }
 
@@ -831,17 +822,15 @@ TEST(PreferenceStoreTest, AFailedBackgroundWriteIsRetriedWithTheNewestValues) {
     ASSERT_EQ(log.lines().size(), 2u) << levelsOf(log.lines());
     EXPECT_EQ(log.lines()[1].level, LogLevel::Info);
     PreferenceStore reopened(file);
-    EXPECT_EQ(contents(reopened), (std::vector<std::tuple<std::string, Kind, std::string>>{
-                                      {"volume", Kind::Int, "8"}}));
+    EXPECT_EQ(contents(reopened),
+              (std::vector<std::tuple<std::string, Kind, std::string>>{{"volume", Kind::Int, "8"}}));
 }
 
 TEST(PreferenceStoreTest, ASaveNeverWritesOverAFileThatIsNotOurs) {
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> intruders = {
         {"noise", [](const fs::path& f) { writeBytes(f, noise(2000)); }},
         {"another program's database",
-         [](const fs::path& f) {
-             runSql(f, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('ada');");
-         }},
+         [](const fs::path& f) { runSql(f, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('ada');"); }},
     };
     for (const auto& [name, intrude] : intruders) {
         SCOPED_TRACE(name);
@@ -899,8 +888,8 @@ constexpr int kFramesPerExplicitSave = 16;
 // One data folder through a chain of kills and restarts: each child goes on from the generation the
 // previous one left, so what is read after a kill may never go back.
 TEST(PreferenceStoreCrashTest, AKillAtAnyMomentLeavesOneWholeSavedState) {
-    for (const auto& [name, saving] : {std::pair{"explicit saves", Saving::Explicit},
-                                       std::pair{"frame hand-overs", Saving::Frames}}) {
+    for (const auto& [name, saving] :
+         {std::pair{"explicit saves", Saving::Explicit}, std::pair{"frame hand-overs", Saving::Frames}}) {
         SCOPED_TRACE(name);
         TempDir dir;
         const fs::path file = dir / "prefs.db";

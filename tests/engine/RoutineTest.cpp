@@ -22,10 +22,18 @@ public:
     Routine waits(RoutineWait::Kind kind, double s) {
         note("begin");
         switch (kind) {
-            case RoutineWait::Kind::GameSeconds: co_await gameSeconds(s); break;
-            case RoutineWait::Kind::RealSeconds: co_await realSeconds(s); break;
-            case RoutineWait::Kind::NextFrame: co_await nextFrame(); break;
-            default: co_await until([this] { return gate; }); break;
+            case RoutineWait::Kind::GameSeconds:
+                co_await gameSeconds(s);
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                co_await realSeconds(s);
+                break;
+            case RoutineWait::Kind::NextFrame:
+                co_await nextFrame();
+                break;
+            default:
+                co_await until([this] { return gate; });
+                break;
         }
         note("end");
     }
@@ -169,10 +177,10 @@ TEST_F(RoutineTest, DeactivationAnywhereAboveStopsItDisablingTheComponentDoesNot
     };
     const Case cases[] = {
         {"its object deactivated", [](Engine&, Walker& w) { w.gameObject().setActive(false); }, false},
-        {"its parent deactivated",
-         [](Engine&, Walker& w) { w.transform().parent()->gameObject().setActive(false); }, false},
-        {"its grandparent deactivated",
-         [](Engine&, Walker& w) { w.transform().root().gameObject().setActive(false); }, false},
+        {"its parent deactivated", [](Engine&, Walker& w) { w.transform().parent()->gameObject().setActive(false); },
+         false},
+        {"its grandparent deactivated", [](Engine&, Walker& w) { w.transform().root().gameObject().setActive(false); },
+         false},
         {"moved under an inactive object",
          [](Engine& e, Walker& w) {
              GameObject& hidden = e.createObject("hidden");

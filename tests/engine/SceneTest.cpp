@@ -92,7 +92,8 @@ TEST_F(SceneTest, SharedAssetsOutliveScenes) {
 }
 
 TEST_F(SceneTest, ResourcesLoadTemplatesByPathAndCountLoads) {
-    engine.resources().registerTemplate("Windows/Toast", [](Engine& e) -> GameObject& { return e.createObject("Toast"); });
+    engine.resources().registerTemplate("Windows/Toast",
+                                        [](Engine& e) -> GameObject& { return e.createObject("Toast"); });
     const Template* tpl = engine.resources().load("Windows/Toast");
     ASSERT_NE(tpl, nullptr);
     engine.instantiate(*tpl);

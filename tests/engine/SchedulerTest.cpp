@@ -247,8 +247,8 @@ TEST_F(SchedulerTest, ACallIsDroppedOnlyWhenItsComponentOrObjectIsDestroyed) {
          [](Engine&, Probe& p) { p.transform().parent()->gameObject().setActive(false); }, 1},
         {"its component destroyed", nothing, [](Engine& e, Probe& p) { e.destroy(&p); }, 0},
         {"its object destroyed", nothing, [](Engine& e, Probe& p) { e.destroy(&p.gameObject()); }, 0},
-        {"its parent destroyed", nothing,
-         [](Engine& e, Probe& p) { e.destroy(&p.transform().parent()->gameObject()); }, 0},
+        {"its parent destroyed", nothing, [](Engine& e, Probe& p) { e.destroy(&p.transform().parent()->gameObject()); },
+         0},
         {"another component of its object destroyed", nothing,
          [](Engine& e, Probe& p) { e.destroy(p.gameObject().components().back().get()); }, 1},
     };
@@ -274,19 +274,18 @@ TEST_F(SchedulerTest, CallsThatCancelOrDestroyInTheSameFrameAreHonouredAtOnce) {
     struct Case {
         const char* what;
         std::function<void(Scripted& first, Probe& second)> act;  // what the first's repeating call does
-        int firstRuns;  // in half a second, at a period of 0.05 s
+        int firstRuns;                                            // in half a second, at a period of 0.05 s
         int secondTicks;
     };
     const Case cases[] = {
         {"cancels a call due after it in the same frame", [](Scripted&, Probe& second) { second.cancelInvoke("tick"); },
          10, 0},
-        {"destroys the object of a call due after it", [](Scripted& s, Probe& second) {
-             s.engine().destroy(&second.gameObject());
-         },
-         10, 0},
+        {"destroys the object of a call due after it",
+         [](Scripted& s, Probe& second) { s.engine().destroy(&second.gameObject()); }, 10, 0},
         {"cancels its own repeating call", [](Scripted& s, Probe&) { s.cancelInvoke("act"); }, 1, 1},
         {"destroys its own object", [](Scripted& s, Probe&) { s.engine().destroy(&s.gameObject()); }, 1, 1},
-        {"cancels and schedules itself again", [](Scripted& s, Probe&) {
+        {"cancels and schedules itself again",
+         [](Scripted& s, Probe&) {
              s.cancelInvoke("act");
              s.invoke("act", 1.0f);
          },

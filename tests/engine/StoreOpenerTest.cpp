@@ -63,14 +63,10 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string key(int i) {
-    return "key" + std::to_string(i);
-}
+std::string key(int i) { return "key" + std::to_string(i); }
 
 // Each row's value tells its key, so a row read back from a damaged file can be checked on its own.
-int valueOf(int i) {
-    return 5000 + i;
-}
+int valueOf(int i) { return 5000 + i; }
 
 // The store's own file, checkpointed and closed: no journal files beside it.
 void makeOurFile(const fs::path& file) {
@@ -81,8 +77,8 @@ void makeOurFile(const fs::path& file) {
 
 // The page size the store's files use, read from the header.
 std::size_t pageSize(const std::string& bytes) {
-    const auto size = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
-                                               static_cast<unsigned char>(bytes[17]));
+    const auto size =
+        static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]));
     return size == 1 ? 65536 : size;
 }
 
@@ -152,9 +148,7 @@ struct Case {
     bool needsNonRoot = false;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Everything a folder holds, by name, with the bytes of each regular file.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -166,9 +160,7 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return files;
 }
 
-void chmodOrFail(const fs::path& path, mode_t mode) {
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
-}
+void chmodOrFail(const fs::path& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -343,8 +335,7 @@ TEST_P(StoreOpenerCase, KeepsOnDiskAndLogsWhatItShould) {
     ASSERT_EQ(lines.size(), 1u) << "one line about the file";
     EXPECT_EQ(lines[0].level, c.level) << lines[0].text;
     EXPECT_NE(lines[0].text.find(setting.folder.string()), std::string::npos) << lines[0].text;
-    for (const std::string& part : c.says)
-        EXPECT_NE(lines[0].text.find(part), std::string::npos) << lines[0].text;
+    for (const std::string& part : c.says) EXPECT_NE(lines[0].text.find(part), std::string::npos) << lines[0].text;
 
     const fs::path aside = setting.folder / "prefs.db.corrupt-1";
     switch (c.outcome) {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/Camera.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/TweenManager.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/EngineFixture.h"
@@ -59,9 +59,7 @@ TEST_F(TweenTest, EasesRunFromZeroToOneWithTheirOwnShape) {
 TEST_F(TweenTest, MoveEndsExactlyAtItsDurationAndCompletesOnce) {
     GameObject& box = object();
     int completions = 0;
-    Tween t = tweens().move(box.transform(), {10, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete([&] {
-        ++completions;
-    });
+    Tween t = tweens().move(box.transform(), {10, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete([&] { ++completions; });
     frames(15);
     EXPECT_NEAR(x(box), 5.0f, 0.01f);
     frames(14);
@@ -164,11 +162,10 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletesWithTheCallback) {
     for (const Case& c : cases) {
         GameObject& box = object(c.name);
         int callbacks = 0;
-        Tween t = tweens()
-                      .move(box.transform(), {10, 0, 0}, 1.0f)
-                      .setEase(Ease::Linear)
-                      .setDelay(c.delay)
-                      .onComplete([&] { ++callbacks; });
+        Tween t =
+            tweens().move(box.transform(), {10, 0, 0}, 1.0f).setEase(Ease::Linear).setDelay(c.delay).onComplete([&] {
+                ++callbacks;
+            });
         seconds(0.5);
         t.kill(c.complete);
         t.kill(c.complete);
@@ -277,20 +274,16 @@ TEST_F(TweenTest, EveryKindOfTweenReachesItsEndValue) {
              return tweens().scale(t, {2, 3, 4}, 0.3f);
          },
          [&] { return t.localScale().y; }, 3.0f},
-        {"uniform scale", [&] { return tweens().scale(t, 0.0f, 0.3f); }, [&] { return t.localScale().z; },
-         0.0f},
+        {"uniform scale", [&] { return tweens().scale(t, 0.0f, 0.3f); }, [&] { return t.localScale().z; }, 0.0f},
         {"scale x", [&] { return tweens().scaleX(t, 5.0f, 0.3f); }, [&] { return t.localScale().x; }, 5.0f},
         {"rotate",
          [&] {
              return tweens().rotate(t, {0, 90, 0}, 0.3f);
          },
          [&] { return t.forward().x; }, 1.0f},
-        {"fill", [&] { return tweens().fillAmount(image, 0.4f, 0.3f); }, [&] { return image.fillAmount(); },
-         0.4f},
-        {"slider", [&] { return tweens().sliderValue(slider, 100.0f, 0.3f); }, [&] { return slider.value(); },
-         100.0f},
-        {"fov", [&] { return tweens().fieldOfView(camera, 45.0f, 0.3f); },
-         [&] { return camera.fieldOfView(); }, 45.0f},
+        {"fill", [&] { return tweens().fillAmount(image, 0.4f, 0.3f); }, [&] { return image.fillAmount(); }, 0.4f},
+        {"slider", [&] { return tweens().sliderValue(slider, 100.0f, 0.3f); }, [&] { return slider.value(); }, 100.0f},
+        {"fov", [&] { return tweens().fieldOfView(camera, 45.0f, 0.3f); }, [&] { return camera.fieldOfView(); }, 45.0f},
         {"getter and setter",
          [&] { return tweens().to([&] { return plain; }, [&](float v) { plain = v; }, 7.0f, 0.3f); },
          [&] { return plain; }, 7.0f},

@@ -40,8 +40,7 @@ protected:
     }
     // Values a slider reported through its wired change event.
     void watch(Slider& slider) {
-        slider.onValueChanged.addListener(
-            [this](const Value& v) { sliderValues.push_back(std::get<float>(v)); });
+        slider.onValueChanged.addListener([this](const Value& v) { sliderValues.push_back(std::get<float>(v)); });
     }
     std::vector<float> sliderValues;
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/WiredEvent.h"
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include "engine/WiredEvent.h"
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Scripted.h"
@@ -136,14 +136,12 @@ TEST_F(WiredEventTest, ChangesDuringAnInvokeCountFromTheNextOne) {
     const Case cases[] = {
         {"1 removes 2: 2 still runs this time", 1,
          [](WiredEvent& ev, auto, auto two, Probe&) { ev.removeListener(two); }, "1 2", "1"},
-        {"2 removes 1, which already ran", 2,
-         [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2", "2"},
-        {"1 removes itself", 1, [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2",
-         "2"},
-        {"1 removes every listener", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeAllListeners(); },
-         "1 2", ""},
-        {"1 removes one that is not there", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeListener(99); },
-         "1 2", "1 2"},
+        {"2 removes 1, which already ran", 2, [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); },
+         "1 2", "2"},
+        {"1 removes itself", 1, [](WiredEvent& ev, auto one, auto, Probe&) { ev.removeListener(one); }, "1 2", "2"},
+        {"1 removes every listener", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeAllListeners(); }, "1 2", ""},
+        {"1 removes one that is not there", 1, [](WiredEvent& ev, auto, auto, Probe&) { ev.removeListener(99); }, "1 2",
+         "1 2"},
         {"2 adds a listener", 2,
          [](WiredEvent& ev, auto, auto, Probe& p) { ev.addListener([&p] { p.trace->add("3"); }); }, "1 2", "1 2 3"},
         {"1 wires an action, which runs first from then on", 1,
@@ -206,10 +204,10 @@ TEST_F(WiredEventTest, AFixedArgumentOfAnotherKindIsRefusedAtWiring) {
         {"takeBool", 1, false},
         {"takeText", 2.5f, false},
         {"takeObject", true, false},
-        {"takeFloat", 2, true},          // an int widens to a float
-        {"takeObject", {}, true},        // no object
+        {"takeFloat", 2, true},    // an int widens to a float
+        {"takeObject", {}, true},  // no object
         {"takeObject", Ref<GameObject>(target), true},
-        {"tick", 5, true},               // a method without argument ignores it
+        {"tick", 5, true},  // a method without argument ignores it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);

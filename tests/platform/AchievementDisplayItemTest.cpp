@@ -21,9 +21,9 @@ TEST_F(AchievementDisplayItemTest, TheBarFillsByItsRangeAndShowsEmptyWhenTheRang
     struct Case {
         float current, minimum, maximum, shown;
     };
-    for (const Case& c : {Case{3, 0, 10, 0.3f}, Case{-2, 0, 10, 0}, Case{12, 0, 10, 1}, Case{6, 2, 10, 0.5f},
-                          Case{0, 0, 0, 0}, Case{5, 5, 5, 0}, Case{3, 0, -4, 0}, Case{nan, 0, 10, 0},
-                          Case{1, -inf, inf, 0}}) {
+    for (const Case& c :
+         {Case{3, 0, 10, 0.3f}, Case{-2, 0, 10, 0}, Case{12, 0, 10, 1}, Case{6, 2, 10, 0.5f}, Case{0, 0, 0, 0},
+          Case{5, 5, 5, 0}, Case{3, 0, -4, 0}, Case{nan, 0, 10, 0}, Case{1, -inf, inf, 0}}) {
         SCOPED_TRACE(testing::Message() << c.current << " in " << c.minimum << ".." << c.maximum);
         bar.setBar(7, 0, 10);
         bar.setBar(c.current, c.minimum, c.maximum);

@@ -446,9 +446,8 @@ TEST_F(AdsServiceTest, HandlesOutliveTheirEngineSafely) {
         Engine other;
         AdsService& service = AdsService::of(other);
         service.settings().interstitial.latencySeconds = 0.0;
-        InterstitialAd::load(service, "unit", AdRequest{}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) {
-            ad = std::move(a);
-        });
+        InterstitialAd::load(service, "unit", AdRequest{},
+                             [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = std::move(a); });
         banner = BannerView::create(service, "top", AdSize::banner(), AdPosition::Top);
         other.step(0.1);
         ASSERT_TRUE(ad);

@@ -71,8 +71,8 @@ TEST_F(VirtualInputTest, AxesStayInsideTheUnitRange) {
         float given;
         float read;
     };
-    const Case cases[] = {{0.5f, 0.5f}, {-0.25f, -0.25f}, {3.0f, 1.0f}, {-7.0f, -1.0f},
-                          {std::numeric_limits<float>::infinity(), 1.0f}};
+    const Case cases[] = {
+        {0.5f, 0.5f}, {-0.25f, -0.25f}, {3.0f, 1.0f}, {-7.0f, -1.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
     for (const Case& c : cases) {
         input.setAxis(VirtualInput::kVerticalBike, c.given);
         EXPECT_EQ(input.getAxis(VirtualInput::kVerticalBike), c.read) << c.given;

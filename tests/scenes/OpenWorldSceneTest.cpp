@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Assets.h"
-#include "engine/audio/AudioSettings.h"
-#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/ui/Button.h"
 #include "game/events/GameEvent.h"
 #include "game/gameplay/hub/GameController.h"
@@ -30,7 +30,8 @@ protected:
     OpenWorldSceneTest() {
         Log::clear();
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = std::filesystem::temp_directory_path() / ("opentown-openworld-" + std::to_string(::getpid()) + "-" + name);
+        dir_ =
+            std::filesystem::temp_directory_path() / ("opentown-openworld-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -25,9 +25,7 @@ protected:
         const auto target = engine.clock().realMicros() + Clock::toMicros(s);
         while (engine.clock().realMicros() < target) engine.step(dt);
     }
-    Probe& probe(GameObject& obj, const std::string& label) {
-        return obj.addComponent<Probe>(&trace, label);
-    }
+    Probe& probe(GameObject& obj, const std::string& label) { return obj.addComponent<Probe>(&trace, label); }
     // A probe on a new object, created outside any scene build (creation steps run at once).
     Probe& probeObject(const std::string& name) { return probe(engine.createObject(name), name); }
 

@@ -37,11 +37,15 @@ std::vector<Value> NamedMethodSweep::hostileValues(ArgKind kind) {
         case ArgKind::Int:
             return {Value(0), Value(-1), Value(INT_MIN), Value(INT_MAX)};
         case ArgKind::Float:
-            return {Value(0.0f),  Value(-1.0f),
-                    Value(1e38f), Value(-1e38f),
-                    Value(kMax),  Value(-kMax),
+            return {Value(0.0f),
+                    Value(-1.0f),
+                    Value(1e38f),
+                    Value(-1e38f),
+                    Value(kMax),
+                    Value(-kMax),
                     Value(std::numeric_limits<float>::quiet_NaN()),
-                    Value(kInf),  Value(-kInf)};
+                    Value(kInf),
+                    Value(-kInf)};
         case ArgKind::Text:
             return {Value(std::string()), Value(std::string(kLongText, 'x'))};
         case ArgKind::Object:

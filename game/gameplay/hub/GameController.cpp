@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/AudioSettings.h"
 #include "engine/Camera.h"
-#include "engine/device/DeviceSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/achievements/AchievementController.h"
 #include "game/ads/QZVAdCaller.h"
 #include "game/gameplay/hub/AdsShower_I.h"
-#include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 #include "game/modal/ToastModalWindow.h"
 #include "platform/character/CharacterController.h"
 #include "platform/fx/ShineEffect.h"
@@ -183,10 +183,17 @@ void GameController::changeQuality(int qualityNo) {
     resetGraphicButtons(mediumButtonImg);
     resetGraphicButtons(highButtonImg);
     switch (qualityNo) {
-        case 2: markButton(highButtonImg, "highButtonImg"); break;
-        case 1: markButton(mediumButtonImg, "mediumButtonImg"); break;
-        case 0: markButton(lowButtonImg, "lowButtonImg"); break;
-        default: break;  // no button stands for other levels
+        case 2:
+            markButton(highButtonImg, "highButtonImg");
+            break;
+        case 1:
+            markButton(mediumButtonImg, "mediumButtonImg");
+            break;
+        case 0:
+            markButton(lowButtonImg, "lowButtonImg");
+            break;
+        default:
+            break;  // no button stands for other levels
     }
     engine().device().quality().setQualityLevel(qualityNo);
     engine().prefs().setInt(kQuality, qualityNo);
@@ -348,8 +355,7 @@ void GameController::order(std::deque<int>& pending, int index, const char* dela
     invoke(delayedCall, kOrderDelaySeconds);
 }
 
-void GameController::createOrdered(std::deque<int>& pending, const std::vector<ot::Template>& list,
-                                   const char* kind) {
+void GameController::createOrdered(std::deque<int>& pending, const std::vector<ot::Template>& list, const char* kind) {
     if (pending.empty()) {
         ot::Log::warning(*this, fmt::format("no {} order is pending; nothing created", kind));
         return;

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/TweenManager.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -242,8 +242,8 @@ void ComboPointsController::describeScreen(std::vector<std::string>& lines) cons
     std::string line = fmt::format("wallet {} $ | points {}", cash, points);
     if (hitsCounter > 0) {
         const int classIndex = std::min(hitsCounter - 1, kHitsPerClass * kClassCount - 1) / kHitsPerClass;
-        line += fmt::format(" | combo {} hits, class {} ({})", hitsCounter, classIndex,
-                            kClasses[classIndex].pointsText);
+        line +=
+            fmt::format(" | combo {} hits, class {} ({})", hitsCounter, classIndex, kClasses[classIndex].pointsText);
     }
     lines.push_back(line);
 }

@@ -26,8 +26,7 @@ void PassengerMsgsController::start() {
         ot::Log::error(*this, "driverProfileIcon is empty; entries get no sender icon");
         return;
     }
-    const auto pick =
-        static_cast<std::size_t>(engine().random().range(0, static_cast<int>(driverProfileIcon.size())));
+    const auto pick = static_cast<std::size_t>(engine().random().range(0, static_cast<int>(driverProfileIcon.size())));
     if (pick < driverProfileIcon.size()) selectedDriverSprite = driverProfileIcon[pick];
 }
 
@@ -53,8 +52,8 @@ void PassengerMsgsController::hidechat() {
 void PassengerMsgsController::createNewDriverMsg(const std::string& Msg) {
     ot::GameObject* parent = MsgContainerParent.get();
     if (!driverMsgPrefab || !parent) {
-        ot::Log::error(*this, "driverMsgPrefab or MsgContainerParent is not set; \"" + Msg +
-                       "\" is not in the chat log");
+        ot::Log::error(*this,
+                       "driverMsgPrefab or MsgContainerParent is not set; \"" + Msg + "\" is not in the chat log");
     } else {
         ot::GameObject& entry = engine().instantiate(driverMsgPrefab, parent);
         fillEntry(entry, Msg);

@@ -27,8 +27,7 @@ public:
     static constexpr const char* kBannerInId = "psf11";
     static constexpr const char* kBannerOutId = "psf22";
     // Sent by the L key, so the feed can be tried without anything in the town reporting.
-    static constexpr const char* kDebugKeyMsg =
-        "I am blah balh blah....I am blah balh blah....I am blah balh blah....";
+    static constexpr const char* kDebugKeyMsg = "I am blah balh blah....I am blah balh blah....I am blah balh blah....";
 
     // The feed created last; reads as empty once it is gone.
     static inline ot::Ref<PassengerMsgsController> instance;

@@ -47,7 +47,9 @@ void UIManager::setCurrentBikeRigidBody(ot::Ref<ot::GameObject> bike) {
     setCurrentBikeRigidBody(body);
 }
 
-void UIManager::showHideEnterVehicleButton(bool val) { setActiveIfSet(*this, EnterVehicleButton, val, "EnterVehicleButton"); }
+void UIManager::showHideEnterVehicleButton(bool val) {
+    setActiveIfSet(*this, EnterVehicleButton, val, "EnterVehicleButton");
+}
 
 void UIManager::showHideHookButton(bool val) { setActiveIfSet(*this, HookButton, val && !isOnVehicle, "HookButton"); }
 

@@ -95,7 +95,8 @@ protected:
     static std::vector<AchievementDisplayItem*> rows(const AchievementController& c) {
         std::vector<AchievementDisplayItem*> out;
         for (Transform* child : c.spawnPoint->transform().children()) {
-            if (!child->gameObject().marked()) out.push_back(child->gameObject().getComponent<AchievementDisplayItem>());
+            if (!child->gameObject().marked())
+                out.push_back(child->gameObject().getComponent<AchievementDisplayItem>());
         }
         return out;
     }
@@ -269,7 +270,8 @@ TEST_F(AchievementControllerTest, ShowingHidesTheRectangleBanner) {
         return o;
     });
     AdsCallerManager& ads = *adsObject.getComponent<AdsCallerManager>();
-    ads.RectangleBanner = BannerView::create(AdsService::of(engine), "unit/rect", AdSize::mediumRectangle(), AdPosition::Bottom);
+    ads.RectangleBanner =
+        BannerView::create(AdsService::of(engine), "unit/rect", AdSize::mediumRectangle(), AdPosition::Bottom);
     AchievementController& c = startedController();
     ASSERT_FALSE(ads.RectangleBanner->hidden());
     c.ShowAchievements();

@@ -65,7 +65,8 @@ TEST_F(AchievementListTest, NotesHoldTitleDescriptionTypeAndProgressOnFiveLines)
     definitions.addSimple("s", "Title", "Text", "l", "u");
     list.SetAchievementsSet();
     EXPECT_EQ(list.achievementEventLinkers[0].achivementDesctiption, "A\nB\nProgress\nAchievement Progress: 2/5\n");
-    EXPECT_EQ(list.achievementEventLinkers[1].achivementDesctiption, "Title\nText\nSimple\nAchievement Progress: 0/0\n");
+    EXPECT_EQ(list.achievementEventLinkers[1].achivementDesctiption,
+              "Title\nText\nSimple\nAchievement Progress: 0/0\n");
 }
 
 TEST_F(AchievementListTest, WithoutDefinitionsNothingIsAdded) {

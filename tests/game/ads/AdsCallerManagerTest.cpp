@@ -170,17 +170,18 @@ TEST_F(AdsCallerManagerTest, WithNoNetworkAtStartUpBannersAndTheInterstitialAreN
     EXPECT_EQ(loads(AdFormat::Interstitial), 0);
     EXPECT_EQ(loads(AdFormat::RewardedInterstitial), 1);
     EXPECT_EQ(loads(AdFormat::AppOpen), 1);
-    EXPECT_TRUE(Log::contains("rewarded interstitial ad failed to load an ad with error : Code: 2, Message: Network error."));
+    EXPECT_TRUE(
+        Log::contains("rewarded interstitial ad failed to load an ad with error : Code: 2, Message: Network error."));
 }
 
 // ---- the poll ----------------------------------------------------------------------------
 
 TEST_F(AdsCallerManagerTest, EveryRequestFlagIsClearedAfterOnePoll) {
     const std::string flags[] = {
-        QZVAdCaller::kPauseAdCallDB,        QZVAdCaller::kLvlCompleteAdCallDB,     QZVAdCaller::kLvlFailedAdCallDB,
-        QZVAdCaller::kRewardAdCallDB,       QZVAdCaller::kBannerAdCallDBShow,      QZVAdCaller::kBannerAdCallDBHide,
+        QZVAdCaller::kPauseAdCallDB,           QZVAdCaller::kLvlCompleteAdCallDB,     QZVAdCaller::kLvlFailedAdCallDB,
+        QZVAdCaller::kRewardAdCallDB,          QZVAdCaller::kBannerAdCallDBShow,      QZVAdCaller::kBannerAdCallDBHide,
         QZVAdCaller::kSmartBannerAdCallDBShow, QZVAdCaller::kSmartBannerAdCallDBHide, QZVAdCaller::kMRECAdCallDBShow,
-        QZVAdCaller::kMRECAdCallDBHide,     QZVAdCaller::kBannerAdRegenerate,
+        QZVAdCaller::kMRECAdCallDBHide,        QZVAdCaller::kBannerAdRegenerate,
     };
     startedManager();
     for (const std::string& flag : flags) {
@@ -414,9 +415,8 @@ TEST_F(AdsCallerManagerTest, AGrantRunsTheActionThenRaisesOnceThenLogs) {
     AdsCallerManager& m = startedManager();
     std::vector<std::string> order;
     const std::string logLine = "Rewarded interstitial ad rewarded the user. Type: coins, amount: 10.";
-    m.onRewardVideoCompleted.addListener([&] {
-        order.push_back(Log::contains(logLine) ? "raise after log" : "raise");
-    });
+    m.onRewardVideoCompleted.addListener(
+        [&] { order.push_back(Log::contains(logLine) ? "raise after log" : "raise"); });
     m.ShowRewardedInterstitialAd([&] { order.push_back("action"); });
     seconds(5.0);
     EXPECT_EQ(order, (std::vector<std::string>{"action", "raise"}));
@@ -432,14 +432,17 @@ TEST_F(AdsCallerManagerTest, TheRewardLogWritesTheAmountInFullWithNoTrailingZero
         double amount;
         const char* text;
     };
-    const Case cases[] = {{10.0, "10"}, {2.5, "2.5"}, {0.125, "0.125"}, {1234567.0, "1234567"}, {100000000.0, "100000000"}};
+    const Case cases[] = {
+        {10.0, "10"}, {2.5, "2.5"}, {0.125, "0.125"}, {1234567.0, "1234567"}, {100000000.0, "100000000"}};
     AdsCallerManager& m = startedManager();
     for (const Case& c : cases) {
         ads.settings().reward = Reward{"coins", c.amount};
         ASSERT_TRUE(m.rewardedInterstitialAd && m.rewardedInterstitialAd->canShowAd()) << c.text;
         m.ShowRewardedInterstitialAd(nullptr);
         seconds(6.0);
-        EXPECT_EQ(Log::count(std::string("Rewarded interstitial ad rewarded the user. Type: coins, amount: ") + c.text + "."), 1u)
+        EXPECT_EQ(
+            Log::count(std::string("Rewarded interstitial ad rewarded the user. Type: coins, amount: ") + c.text + "."),
+            1u)
             << c.amount;
     }
 }

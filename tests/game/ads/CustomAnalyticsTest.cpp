@@ -27,8 +27,10 @@ TEST_F(CustomAnalyticsTest, LevelProgressionMapsItsTypeToTheServiceStatus) {
         int type;
         ProgressionStatus status;
     };
-    const Case cases[] = {{3, 0, ProgressionStatus::Start},     {3, 1, ProgressionStatus::Complete},
-                          {12, 2, ProgressionStatus::Fail},     {3, 5, ProgressionStatus::Undefined},
+    const Case cases[] = {{3, 0, ProgressionStatus::Start},
+                          {3, 1, ProgressionStatus::Complete},
+                          {12, 2, ProgressionStatus::Fail},
+                          {3, 5, ProgressionStatus::Undefined},
                           {-4, -1, ProgressionStatus::Undefined}};
     for (const Case& c : cases) {
         CustomAnalytics::LevelProgression(c.num, c.type);

@@ -79,9 +79,21 @@ TEST_F(UmpManagerzTest, AnErrorAtAnyStepIsOneErrorLineAndEndsTheCheck) {
         int shows;
     };
     const Case cases[] = {
-        {"update", [](ConsentSettings& s) { s.updateError = FormError{1, "update broke"}; }, 0, 0},
-        {"load", [](ConsentSettings& s) { s.loadError = FormError{2, "load broke"}; }, 1, 0},
-        {"show", [](ConsentSettings& s) { s.showError = FormError{3, "show broke"}; }, 1, 1},
+        {"update",
+         [](ConsentSettings& s) {
+             s.updateError = FormError{1, "update broke"};
+         },
+         0, 0},
+        {"load",
+         [](ConsentSettings& s) {
+             s.loadError = FormError{2, "load broke"};
+         },
+         1, 0},
+        {"show",
+         [](ConsentSettings& s) {
+             s.showError = FormError{3, "show broke"};
+         },
+         1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

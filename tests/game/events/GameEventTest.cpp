@@ -61,10 +61,16 @@ void registerAll(GameEvent& ch, std::initializer_list<Spy*> spies) {
 const std::vector<RaiseCase>& raiseCases() {
     static const std::vector<RaiseCase> cases = {
         {"no listeners", [](GameEvent&, Spies&) {}, "", ""},
-        {"newest first", [](GameEvent& ch, Spies& s) { registerAll(ch, {&s.A, &s.B, &s.C}); }, "C B A", "C B A"},
+        {"newest first",
+         [](GameEvent& ch, Spies& s) {
+             registerAll(ch, {&s.A, &s.B, &s.C});
+         },
+         "C B A", "C B A"},
         {"registered twice is called twice; one unregister removes the oldest entry",
-         [](GameEvent& ch, Spies& s) { registerAll(ch, {&s.A, &s.B, &s.A}); }, "A B A", "A B",
-         [](GameEvent& ch, Spies& s) { ch.UnregisterListener(s.A); }},
+         [](GameEvent& ch, Spies& s) {
+             registerAll(ch, {&s.A, &s.B, &s.A});
+         },
+         "A B A", "A B", [](GameEvent& ch, Spies& s) { ch.UnregisterListener(s.A); }},
         {"removing an entry below the running one shifts the rest down into the walk",
          [](GameEvent& ch, Spies& s) {
              registerAll(ch, {&s.A, &s.B, &s.A, &s.C});

@@ -20,10 +20,10 @@ TEST(OnEventRaiseTest, ChangesDuringAnInvokeCountFromTheNextOne) {
         const char* second;
     };
     const Case cases[] = {
-        {"1 removes 2: 2 still runs this time", 1, [](OnEventRaise& e, auto, auto two, auto&) { e.remove(two); },
-         "1 2", "1"},
-        {"2 removes 1, which already ran", 2, [](OnEventRaise& e, auto one, auto, auto&) { e.remove(one); },
-         "1 2", "2"},
+        {"1 removes 2: 2 still runs this time", 1, [](OnEventRaise& e, auto, auto two, auto&) { e.remove(two); }, "1 2",
+         "1"},
+        {"2 removes 1, which already ran", 2, [](OnEventRaise& e, auto one, auto, auto&) { e.remove(one); }, "1 2",
+         "2"},
         {"1 removes itself", 1, [](OnEventRaise& e, auto one, auto, auto&) { e.remove(one); }, "1 2", "2"},
         {"1 removes an owner that is not there", 1, [](OnEventRaise& e, auto, auto, auto&) { e.remove(nullptr); },
          "1 2", "1 2"},

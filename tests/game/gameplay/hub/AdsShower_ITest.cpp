@@ -95,7 +95,7 @@ TEST_F(AdsShower_ITest, OnlyAnAdsRemovedOfExactlyOneStopsTheCycle) {
         EXPECT_EQ(requested, c.counts) << c.adsRemoved;
         if (!c.counts) {
             EXPECT_FALSE(ads.isInvoking("startTimerFun"));  // stopped until the next resetTimer
-            ads.showAd();  // leaving the scene still asks
+            ads.showAd();                                   // leaving the scene still asks
             EXPECT_EQ(requestFlag(), 1);
         }
         engine.destroy(&ads.gameObject());
@@ -175,7 +175,7 @@ TEST_F(AdsShower_ITest, CountdownSecondsAreRoundedHalfAwayFromZeroWithoutMinusZe
         float seconds;
         const char* text;
     };
-    const Case cases[] = {{10.0f, "10"}, {9.5f, "10"}, {9.49f, "9"}, {2.5f, "3"}, {0.5f, "1"},
+    const Case cases[] = {{10.0f, "10"}, {9.5f, "10"}, {9.49f, "9"}, {2.5f, "3"},  {0.5f, "1"},
                           {0.4f, "0"},   {0.0f, "0"},  {-0.0f, "0"}, {-0.4f, "0"}, {-0.6f, "-1"}};
     for (const Case& c : cases) EXPECT_EQ(AdsShower_I::wholeSeconds(c.seconds), c.text) << c.seconds;
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/PreferenceStore.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/device/DeviceSettings.h"
-#include "engine/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/GameController.h"
@@ -152,7 +152,11 @@ TEST_F(GameControllerTest, SavedPoseIsAppliedOnlyWhenPlayerXExistsAndMissingPart
         {"no pose", {}, spawnAt, 90.0f},
         {"no PlayerX: the rest is ignored", {{"PlayerY", 5.0f}, {"PlayerRotY", 10.0f}}, spawnAt, 90.0f},
         {"whole pose",
-         {{"PlayerX", 7.5f}, {"PlayerY", 0.5f}, {"PlayerZ", -3.25f}, {"PlayerRotX", 0.0f}, {"PlayerRotY", 45.0f},
+         {{"PlayerX", 7.5f},
+          {"PlayerY", 0.5f},
+          {"PlayerZ", -3.25f},
+          {"PlayerRotX", 0.0f},
+          {"PlayerRotY", 45.0f},
           {"PlayerRotZ", 0.0f}},
          {7.5f, 0.5f, -3.25f},
          45.0f},

@@ -11,8 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
-#include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -46,8 +46,8 @@ TEST_F(UIManagerTest, HookButtonNeverShowsOnAVehicle) {
         bool asked;
         bool shown;
     };
-    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{true, false, false},
-                         Case{false, false, false}}) {
+    for (const Case c :
+         {Case{false, true, true}, Case{true, true, false}, Case{true, false, false}, Case{false, false, false}}) {
         controls->setIsONVehicle(c.onVehicle);
         controls->showHideHookButton(c.asked);
         EXPECT_EQ(hook.activeSelf(), c.shown) << c.onVehicle << c.asked;
