@@ -50,20 +50,6 @@ PreferenceStore::Kind entryKind(const Entry& entry) {
     return PreferenceStore::Kind::Text;
 }
 
-// Busy, locked or out of memory says nothing about the file itself, so such a file stays where it is.
-bool isTransient(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 bool taken(const fs::path& path) {
@@ -348,15 +334,14 @@ void PreferenceStore::load(std::chrono::milliseconds lockWait) {
     }
 }
 
-PreferenceStore::FileState PreferenceStore::connect(bool create, std::string& why) {
+PreferenceStore::FileState PreferenceStore::connect(std::string& why) {
     if (taken(file_) && !StoreOpener::looksLikeDatabase(file_, why)) return FileState::Unreadable;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         why = std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         disconnect();
-        // Failing to create a file says nothing bad about any file; failing to open one that is there does.
-        return create || isTransient(rc) ? FileState::Unavailable : FileState::Unreadable;
+        // The file was read at start-up; failing to open it for writing says nothing bad about it.
+        return FileState::Unavailable;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -382,7 +367,7 @@ bool PreferenceStore::prepareForWriting(std::string& why) {
         const fs::path folder = file_.parent_path();
         std::error_code ec;
         if (!folder.empty()) fs::create_directories(folder, ec);
-        const FileState state = connect(true, why);
+        const FileState state = connect(why);
         if (state == FileState::Foreign || state == FileState::Unreadable) {
             why += "; the file is left untouched";
             return false;

@@ -91,7 +91,7 @@ private:
     void unmarkAllPending();
 
     void load(std::chrono::milliseconds lockWait);
-    FileState connect(bool create, std::string& why);
+    FileState connect(std::string& why);
     bool prepareForWriting(std::string& why);
     bool writeRows(const StoreWriter::Rows& rows, std::string& why);
     void disconnect();
