@@ -27,33 +27,17 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace ot {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileBytes;
+using test::TempDir;
 using Kind = PreferenceStore::Kind;
 using Stored = std::variant<int, float, std::string>;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "opentown-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The log lines written from the moment this is made.
 class LogSince {
@@ -64,16 +48,6 @@ public:
 private:
     std::size_t from_;
 };
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string noise(std::size_t size) {
     std::string bytes(size, '\0');
@@ -492,7 +466,7 @@ TEST(PreferenceStoreTest, AMissingFileStartsEmptyAndIsCreatedByTheFirstSave) {
 TEST(PreferenceStoreTest, AnEmptyFileIsTakenForAFreshStart) {
     TempDir dir;
     const fs::path file = dir / "prefs.db";
-    writeBytes(file, "");
+    FileBytes::write(file, "");
     LogSince log;
     {
         PreferenceStore store(file);
@@ -519,10 +493,10 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
         std::function<void(const fs::path&)> make;
     };
     const std::vector<Case> cases = {
-        {"plain text", [](const fs::path& f) { writeBytes(f, "volume=7\nname=ada\n"); }},
-        {"binary noise", [](const fs::path& f) { writeBytes(f, noise(5000)); }},
+        {"plain text", [](const fs::path& f) { FileBytes::write(f, "volume=7\nname=ada\n"); }},
+        {"binary noise", [](const fs::path& f) { FileBytes::write(f, noise(5000)); }},
         {"SQLite header then noise",
-         [](const fs::path& f) { writeBytes(f, std::string("SQLite format 3\0", 16) + noise(4080)); }},
+         [](const fs::path& f) { FileBytes::write(f, std::string("SQLite format 3\0", 16) + noise(4080)); }},
         {"another program's database",
          [](const fs::path& f) {
              runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ada', 3);");
@@ -550,7 +524,7 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
         const fs::path aside = dir / "prefs.db.corrupt-1";
         c.make(file);
         ASSERT_FALSE(fs::exists(dir / "prefs.db-wal"));
-        const std::string original = readBytes(file);
+        const std::string original = FileBytes::read(file);
         ASSERT_FALSE(original.empty());
 
         LogSince log;
@@ -564,7 +538,7 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
             EXPECT_TRUE(store.keys().empty());
             EXPECT_FALSE(store.dirty());
             EXPECT_FALSE(fs::exists(file));
-            EXPECT_EQ(readBytes(aside), original);
+            EXPECT_EQ(FileBytes::read(aside), original);
 
             store.setInt("after", 1);
             ASSERT_TRUE(store.save());
@@ -573,32 +547,32 @@ TEST(PreferenceStoreTest, AFileThatIsNotOursIsMovedAsideUntouched) {
         EXPECT_EQ(contents(reopened),
                   (std::vector<std::tuple<std::string, Kind, std::string>>{{"after", Kind::Int, "1"}}));
         EXPECT_EQ(log.lines().size(), 1u) << levelsOf(log.lines());
-        EXPECT_EQ(readBytes(aside), original);
+        EXPECT_EQ(FileBytes::read(aside), original);
     }
 }
 
 TEST(PreferenceStoreTest, MovingAsideNeverReusesANameAndTakesTheJournalAlong) {
     TempDir dir;
     const fs::path file = dir / "prefs.db";
-    writeBytes(dir / "prefs.db.corrupt-1", "older casualty");
-    writeBytes(dir / "prefs.db.corrupt-2-journal", "journal of another casualty");
-    writeBytes(file, noise(3000));
-    writeBytes(dir / "prefs.db-journal", noise(512));
+    FileBytes::write(dir / "prefs.db.corrupt-1", "older casualty");
+    FileBytes::write(dir / "prefs.db.corrupt-2-journal", "journal of another casualty");
+    FileBytes::write(file, noise(3000));
+    FileBytes::write(dir / "prefs.db-journal", noise(512));
     {
         PreferenceStore store(file);
         EXPECT_TRUE(store.keys().empty());
     }
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-1"), "older casualty");
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-2-journal"), "journal of another casualty");
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-1"), "older casualty");
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-2-journal"), "journal of another casualty");
     EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-2"));
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-3"), noise(3000));
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-3-journal"), noise(512));
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-3"), noise(3000));
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-3-journal"), noise(512));
     EXPECT_FALSE(fs::exists(dir / "prefs.db-journal"));
 
-    writeBytes(file, "second casualty");
+    FileBytes::write(file, "second casualty");
     { PreferenceStore store(file); }
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-4"), "second casualty");
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-3"), noise(3000));
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-4"), "second casualty");
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-3"), noise(3000));
 }
 
 TEST(PreferenceStoreTest, JournalFilesLeftWithoutTheirDatabaseAreMovedAside) {
@@ -612,7 +586,7 @@ TEST(PreferenceStoreTest, JournalFilesLeftWithoutTheirDatabaseAreMovedAside) {
         ASSERT_TRUE(fs::exists(dir / "other.db-wal"));
         fs::copy_file(dir / "other.db-wal", dir / "prefs.db-wal");
     }
-    const std::string stray = readBytes(dir / "prefs.db-wal");
+    const std::string stray = FileBytes::read(dir / "prefs.db-wal");
     ASSERT_FALSE(stray.empty());
 
     LogSince log;
@@ -628,7 +602,7 @@ TEST(PreferenceStoreTest, JournalFilesLeftWithoutTheirDatabaseAreMovedAside) {
     }
     PreferenceStore reopened(file);
     EXPECT_EQ(contents(reopened), (std::vector<std::tuple<std::string, Kind, std::string>>{{"fresh", Kind::Int, "1"}}));
-    EXPECT_EQ(readBytes(dir / "prefs.db.corrupt-1-wal"), stray);
+    EXPECT_EQ(FileBytes::read(dir / "prefs.db.corrupt-1-wal"), stray);
 }
 
 // Puts a good file in place with one extra row made by `insertOdd`, a statement that may read the
@@ -732,7 +706,7 @@ TEST(PreferenceStoreTest, AnUnreadableRowGoesOnlyWhenItsKeyIsDeletedOrWritten) {
 TEST(PreferenceStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
     TempDir dir;
     const fs::path blocker = dir / "blocker";
-    writeBytes(blocker, "a file where the folder should be");
+    FileBytes::write(blocker, "a file where the folder should be");
     const fs::path file = blocker / "prefs.db";
 
     PreferenceStore store(file);
@@ -796,7 +770,7 @@ TEST(PreferenceStoreTest, ChangesHandedOverReachTheFileWhileReadsSeeMemory) {
 TEST(PreferenceStoreTest, AFailedBackgroundWriteIsRetriedWithTheNewestValues) {
     TempDir dir;
     const fs::path blocker = dir / "blocker";
-    writeBytes(blocker, "a file where the folder should be");
+    FileBytes::write(blocker, "a file where the folder should be");
     const fs::path file = blocker / "prefs.db";
 
     PreferenceStore store(file);
@@ -828,7 +802,7 @@ TEST(PreferenceStoreTest, AFailedBackgroundWriteIsRetriedWithTheNewestValues) {
 
 TEST(PreferenceStoreTest, ASaveNeverWritesOverAFileThatIsNotOurs) {
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> intruders = {
-        {"noise", [](const fs::path& f) { writeBytes(f, noise(2000)); }},
+        {"noise", [](const fs::path& f) { FileBytes::write(f, noise(2000)); }},
         {"another program's database",
          [](const fs::path& f) { runSql(f, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('ada');"); }},
     };
@@ -838,14 +812,14 @@ TEST(PreferenceStoreTest, ASaveNeverWritesOverAFileThatIsNotOurs) {
         const fs::path file = dir / "prefs.db";
         PreferenceStore store(file);
         intrude(file);
-        const std::string original = readBytes(file);
+        const std::string original = FileBytes::read(file);
         store.setInt("volume", 7);
 
         LogSince log;
         EXPECT_FALSE(store.save());
         EXPECT_EQ(log.lines().size(), 1u) << levelsOf(log.lines());
         EXPECT_TRUE(store.dirty());
-        EXPECT_EQ(readBytes(file), original);
+        EXPECT_EQ(FileBytes::read(file), original);
     }
 }
 

@@ -22,46 +22,20 @@
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace ot {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileBytes;
+using test::TempDir;
 using namespace std::chrono_literals;
 
 constexpr int kRows = 300;
 // Short, so the locked case does not hold up the suite; the program waits longer.
 constexpr std::chrono::milliseconds kLockWait = 100ms;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "opentown-open-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string key(int i) { return "key" + std::to_string(i); }
 
@@ -90,11 +64,11 @@ int pageType(const std::string& bytes, std::size_t page) {
 
 // Rewrites one occurrence of `text` in the file: the one on a page of `type`.
 void rewriteOnPageType(const fs::path& file, const std::string& text, int type, char replacement) {
-    std::string bytes = readBytes(file);
+    std::string bytes = FileBytes::read(file);
     for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) {
         if (pageType(bytes, at / pageSize(bytes) + 1) != type) continue;
         bytes[at + text.size() - 1] = replacement;
-        writeBytes(file, bytes);
+        FileBytes::write(file, bytes);
         return;
     }
     FAIL() << "no '" << text << "' on a page of type " << type;
@@ -155,7 +129,7 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        files[name] = entry.is_regular_file() ? readBytes(entry.path()) : std::string("(not a file)");
+        files[name] = entry.is_regular_file() ? FileBytes::read(entry.path()) : std::string("(not a file)");
     }
     return files;
 }
@@ -201,12 +175,12 @@ const std::vector<Case>& cases() {
         {"bits flipped in a page header",
          [](Setting& s) {
              makeOurFile(s.file);
-             std::string bytes = readBytes(s.file);
+             std::string bytes = FileBytes::read(s.file);
              const std::size_t page = pageSize(bytes);
              const std::size_t last = bytes.size() / page;
              ASSERT_GE(last, 4u);
              bytes[(last - 1) * page] ^= 0x5a;
-             writeBytes(s.file, bytes);
+             FileBytes::write(s.file, bytes);
          },
          Outcome::MovedAside,
          LogLevel::Warning,
@@ -216,7 +190,7 @@ const std::vector<Case>& cases() {
         {"a page of noise",
          [](Setting& s) {
              makeOurFile(s.file);
-             std::string bytes = readBytes(s.file);
+             std::string bytes = FileBytes::read(s.file);
              const std::size_t page = pageSize(bytes);
              ASSERT_GT(bytes.size(), 3 * page);
              std::uint32_t state = 12345;
@@ -224,7 +198,7 @@ const std::vector<Case>& cases() {
                  state = state * 1664525u + 1013904223u;
                  bytes[i] = static_cast<char>(state >> 24);
              }
-             writeBytes(s.file, bytes);
+             FileBytes::write(s.file, bytes);
          },
          Outcome::MovedAside,
          LogLevel::Warning,
@@ -376,7 +350,7 @@ TEST_P(StoreOpenerCase, KeepsOnDiskAndLogsWhatItShould) {
     const auto after = snapshot(setting.folder);
     if (c.outcome == Outcome::MovedAside) {
         EXPECT_FALSE(fs::exists(setting.file));
-        EXPECT_EQ(readBytes(aside), before.at("prefs.db"));
+        EXPECT_EQ(FileBytes::read(aside), before.at("prefs.db"));
     } else {
         for (const auto& [name, bytes] : before) {
             ASSERT_TRUE(after.contains(name)) << name << " went missing";
