@@ -50,8 +50,8 @@ void WeaponPickup::describeScreen(std::vector<std::string>& lines) const {
     if (taken_) return;
     const ShooterWeapon* handed = gun();
     const Vector3 at = transform().position();
-    lines.push_back(fmt::format("gun to pick up: {} at ({:.1f}, {:.1f}, {:.1f})", handed ? handed->displayName() : name(),
-                                at.x, at.y, at.z));
+    lines.push_back(fmt::format("gun to pick up: {} at ({:.1f}, {:.1f}, {:.1f})",
+                                handed ? handed->displayName() : name(), at.x, at.y, at.z));
 }
 
 }  // namespace ot

@@ -233,8 +233,14 @@ TEST_F(LockOnTest, TheLockEndsWhenItsTargetNoLongerQualifies) {
     };
     const Case cases[] = {
         {"dies", [](GameObject& t, Arena&) { t.getComponent<CharacterController>()->setHealth(0.0f); }},
-        {"leaves the range", [](GameObject& t, Arena&) { t.transform().setPosition({0, 0, 10.5f}); }},
-        {"goes behind a wall", [](GameObject&, Arena& a) { a.wall({0, 0, 2.5f}); }},
+        {"leaves the range",
+         [](GameObject& t, Arena&) {
+             t.transform().setPosition({0, 0, 10.5f});
+         }},
+        {"goes behind a wall",
+         [](GameObject&, Arena& a) {
+             a.wall({0, 0, 2.5f});
+         }},
         {"is destroyed", [](GameObject& t, Arena& a) { a.engine.destroy(&t); }},
         {"is released", [](GameObject&, Arena& a) { a.lockOn.releaseLock(); }},
     };
