@@ -41,7 +41,8 @@ TEST_F(FollowCameraTest, SitsBehindTheTargetLookingAtItsHead) {
     // Heading taken from the target (facing +x): behind it is -x.
     EXPECT_FLOAT_EQ(follow.heading(), 90.0f);
     EXPECT_TRUE(Vector3::approximately(at(), {6.0f, 2.0f, 0.0f})) << at().toString();
-    EXPECT_TRUE(Vector3::approximately(rig.transform().forward(), Vector3::right())) << rig.transform().forward().toString();
+    EXPECT_TRUE(Vector3::approximately(rig.transform().forward(), Vector3::right()))
+        << rig.transform().forward().toString();
     EXPECT_EQ(Camera::main(engine), rig.getComponent<Camera>());
 }
 
