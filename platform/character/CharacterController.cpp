@@ -9,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "platform/fx/FollowCamera.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -91,7 +92,9 @@ void CharacterController::awake() {
 
 void CharacterController::start() {
     if (!animator_) animator_ = getComponent<Animator>();
-    if (!cameraObject_) cameraObject_ = engine().findWithTag("MainCamera");
+    if (!followCamera) {
+        if (GameObject* camera = engine().findWithTag("MainCamera")) followCamera = camera->getComponent<FollowCamera>();
+    }
 }
 
 void CharacterController::jump() {
@@ -110,7 +113,7 @@ void CharacterController::update() {
 
 Vector3 CharacterController::cameraForward() const {
     Vector3 forward = Vector3::forward();
-    if (GameObject* camera = cameraObject_.get()) forward = camera->transform().forward();
+    if (FollowCamera* camera = followCamera.get()) forward = camera->transform().forward();
     forward.y = 0.0f;
     // A camera looking straight down gives no facing on the ground: world forward then.
     return forward.magnitude() > 1e-4f ? forward.normalized() : Vector3::forward();

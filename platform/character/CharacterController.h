@@ -139,7 +139,6 @@ private:
     Ref<Rigidbody> body_;
     Ref<CapsuleCollider> capsule_;
     Ref<Animator> animator_;
-    Ref<GameObject> cameraObject_;
     Vector3 moveVelocity_;
     float verticalSpeed_ = 0.0f;
     bool jumping_ = false;
