@@ -274,6 +274,20 @@ void CharacterController::describeScreen(std::vector<std::string>& lines) const 
     std::string line = "health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth_);
     if (dead_) line += " (dead)";
     lines.push_back(line);
+    // What it is doing, only while it does something: a character at rest prints its health alone.
+    std::string doing;
+    auto add = [&doing](const std::string& word) { doing += (doing.empty() ? "" : ", ") + word; };
+    if (jumping_) {
+        add("jumping");
+    } else if (!grounded_) {
+        add("falling");
+    }
+    if (moveVelocity_.magnitude() > 0.0f) add(sprinting_ ? "sprinting" : "walking");
+    if (const Animator* anim = animator_.get(); anim && anim->layerCount() > kAttackLayer) {
+        const AnimatorStateInfo info = anim->getCurrentStateInfo(kAttackLayer);
+        if (isAttackTag(info) && info.normalizedTime < 1.0f) add("attack " + info.name);
+    }
+    if (!doing.empty()) lines.push_back(doing);
 }
 
 }  // namespace ot
