@@ -27,6 +27,8 @@ public:
     bool getButton(const std::string& name) const { return held_.count("button:" + name) > 0; }
     bool getButtonDown(const std::string& name) const { return down_.count("button:" + name) > 0; }
     bool getButtonUp(const std::string& name) const { return up_.count("button:" + name) > 0; }
+    // Whether any key or button went down this frame: a free test before asking by name.
+    bool anyDown() const { return !down_.empty(); }
 
     void setAxis(const std::string& name, float value) { axes_[name] = value; }
     float getAxis(const std::string& name) const;
