@@ -15,6 +15,7 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -115,6 +116,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildSettingsPanel(engine, hub);
     buildHud(engine);
     buildCameraRig(engine);
+    buildHookTargets(engine);
     buildHubServices(engine, hub);
 }
 
