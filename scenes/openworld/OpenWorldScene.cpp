@@ -14,6 +14,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -113,6 +114,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     GameController& hub = buildHub(engine);
     buildSettingsPanel(engine, hub);
     buildHud(engine);
+    buildCameraRig(engine);
     buildHubServices(engine, hub);
 }
 
