@@ -515,7 +515,9 @@ void MobilePhoneController::describeScreen(std::vector<std::string>& lines) cons
         const ot::GameObject* screen = (this->*field).get();
         if (screen && screen->activeInHierarchy()) lines.push_back(fmt::format("phone: {} screen", name));
     }
-    if (openDetail_ >= 0) {
+    const ot::GameObject* panel =
+        openDetail_ >= 0 ? const_cast<MobilePhoneController*>(this)->panelOf(openShop_).get() : nullptr;
+    if (panel && panel->activeInHierarchy()) {
         const char* kind = openShop_ == Shop::Cars ? "car" : openShop_ == Shop::Bikes ? "bike" : "gun";
         lines.push_back(fmt::format("phone detail: {} {}", kind, openDetail_));
     }
