@@ -11,6 +11,7 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/character/CharacterController.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -49,6 +50,7 @@ Vector3 GroundDash::directionFor(DashDirection mode) {
 }
 
 bool GroundDash::onGround() const {
+    if (const auto* walker = getComponent<CharacterController>()) return walker->isGrounded();
     const Vector3 at = transform().position();
     if (at.y <= floorHeight + groundProbe) return true;
     const Vector3 origin = at + Vector3::up() * 0.05f;
@@ -74,6 +76,7 @@ void GroundDash::dash() {
     air_ = air;
     covered_ = 0.0f;
     elapsed_ = 0.0f;
+    height_ = transform().position().y;
     ++dashCount_;
     // The character turns to where it dashes; in the Character mode it already faces that way.
     transform().setForward(direction_);
@@ -99,8 +102,9 @@ void GroundDash::update() {
 }
 
 void GroundDash::moveBy(const Vector3& delta) {
-    if (delta == Vector3::zero()) return;
-    const Vector3 to = transform().position() + delta;
+    Vector3 to = transform().position() + delta;
+    // Whatever else pulled the character down this frame, an air dash holds its height.
+    if (air_) to.y = height_;
     if (auto* body = getComponent<Rigidbody>()) {
         body->movePosition(to);
     } else {

@@ -15,6 +15,7 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
@@ -116,6 +117,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildSettingsPanel(engine, hub);
     buildHud(engine);
     buildCameraRig(engine);
+    buildHookTargets(engine);
     buildHubServices(engine, hub);
     buildPhone(engine, hub);
 }

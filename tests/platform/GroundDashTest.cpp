@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/ability/GroundDash.h"
+#include "platform/character/CharacterController.h"
+#include "platform/character/ControllableCharacter.h"
 #include "platform/input/VirtualInput.h"
 #include "tests/support/EngineFixture.h"
 
@@ -153,6 +155,36 @@ TEST_F(GroundDashTest, StandingOnACollidersTopIsTheGround) {
     frames(1);
     EXPECT_TRUE(dash.isDashing());
     EXPECT_FALSE(dash.isAirDash());
+}
+
+TEST_F(GroundDashTest, TheCharacterControllerTellsGroundFromAirAndTheAirDashHoldsAgainstItsFall) {
+    GameObject& fighter = ControllableCharacter::build(engine, "Fighter");
+    auto& fighterDash = fighter.addComponent<GroundDash>();
+    fighterDash.setDirectionMode(DashDirection::Character);
+    fighterDash.distance = 5.0f;
+    frames(1);
+    auto& walker = *fighter.getComponent<CharacterController>();
+    ASSERT_TRUE(walker.isGrounded());
+    pressDash();
+    frames(1);
+    EXPECT_FALSE(fighterDash.isAirDash());
+    seconds(0.5);
+
+    walker.jump();
+    frames(6);
+    ASSERT_FALSE(walker.isGrounded());
+    pressDash();
+    frames(1);
+    EXPECT_TRUE(fighterDash.isAirDash());
+    const float height = fighter.transform().position().y;
+    EXPECT_GT(height, 0.1f);
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        EXPECT_FLOAT_EQ(fighter.transform().position().y, height) << i;
+    }
+    seconds(2.0);
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_NEAR(fighter.transform().position().z, 10.0f, 1e-3f);
 }
 
 }  // namespace
