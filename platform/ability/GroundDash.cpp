@@ -1,6 +1,7 @@
 #include "platform/ability/GroundDash.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -67,6 +68,12 @@ void GroundDash::dash() {
     if (dashing_) return;
     if (!isActiveAndEnabled()) {
         Log::warning(*this, "dash asked of " + name() + " while it is switched off; refused");
+        return;
+    }
+    if (!std::isfinite(distance) || !std::isfinite(duration) || duration < 0.0f) {
+        Log::error(*this, fmt::format("dash of {} needs a finite distance and a duration of 0 or more; {} m over "
+                                      "{} s refused",
+                                      name(), distance, duration));
         return;
     }
     const bool air = !onGround();

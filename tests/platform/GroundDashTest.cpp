@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/Camera.h"
@@ -114,6 +115,32 @@ TEST_F(GroundDashTest, DashCutShortStillFinishes) {
         player.setActive(true);
         dash.setEnabled(true);
         frames(1);
+    }
+}
+
+TEST_F(GroundDashTest, ABadDistanceOrDurationIsRefusedAndAZeroDurationJumpsAtOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float distance;
+        float duration;
+        bool dashes;
+        float end;
+    };
+    for (const Case c :
+         {Case{inf, 0.25f, false, 0.0f}, Case{5.0f, -1.0f, false, 0.0f},
+          Case{5.0f, std::numeric_limits<float>::quiet_NaN(), false, 0.0f}, Case{5.0f, 0.0f, true, 5.0f}}) {
+        Log::clear();
+        trace.clear();
+        player.transform().setPosition(Vector3::zero());
+        dash.setDirectionMode(DashDirection::Character);
+        dash.distance = c.distance;
+        dash.duration = c.duration;
+        pressDash();
+        frames(1);
+        EXPECT_FALSE(dash.isDashing()) << c.duration;
+        EXPECT_EQ(trace.joined(), c.dashes ? "Hud:text=start Hud:text=finish" : "") << c.duration;
+        EXPECT_EQ(Log::contains("refused"), !c.dashes) << c.duration;
+        EXPECT_NEAR(at().x, c.end, 1e-4f) << c.duration;
     }
 }
 
