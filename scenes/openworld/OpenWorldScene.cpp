@@ -18,6 +18,7 @@
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
+#include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -118,6 +119,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildCameraRig(engine);
     buildHookTargets(engine);
     buildHubServices(engine, hub);
+    buildPhone(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
