@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Physics.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/ControllableCharacter.h"
 #include "platform/fx/FollowCamera.h"
@@ -148,6 +152,27 @@ TEST_F(CharacterLocomotionTest, WithoutABodyTheHeightIsLeftToCode) {
     seconds(1.0);
     EXPECT_EQ(bare.transform().position().y, 20.0f);
     EXPECT_FALSE(placed.isJumping());
+}
+
+TEST_F(CharacterLocomotionTest, TheScreenSaysWhatItDoesOnlyWhileItDoesSomething) {
+    auto screen = [this] {
+        std::vector<std::string> lines;
+        character.describeScreen(lines);
+        return lines;
+    };
+    EXPECT_EQ(screen(), (std::vector<std::string>{"health 100/100"}));
+    stick(0.0f, 1.0f);
+    input.tapButton(VirtualInput::kLeftStickClick);
+    character.jump();
+    frames(2);
+    EXPECT_EQ(screen(), (std::vector<std::string>{"health 100/100", "jumping, sprinting"}));
+    stick(0.0f, 0.0f);
+    character.animator()->setBool(CharacterController::kStrongAttack, true);
+    seconds(1.0);
+    character.takeDamage(30.0f);
+    character.animator()->setBool(CharacterController::kWeakAttack, true);
+    frames(2);
+    EXPECT_EQ(screen(), (std::vector<std::string>{"health 70/100", "attack Punch0"}));
 }
 
 TEST_F(CharacterLocomotionTest, TheDeadDoNotWalk) {

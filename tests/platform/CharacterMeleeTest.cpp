@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/ControllableCharacter.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -28,6 +29,7 @@ protected:
     GameObject& standIn(const std::string& name, const Vector3& at) {
         GameObject& enemy = engine.createObject(name);
         enemy.addComponent<Rigidbody>();
+        enemy.addComponent<EnemyMeleeAI>();
         auto& capsule = enemy.addComponent<CapsuleCollider>();
         capsule.center = {0.0f, 0.9f, 0.0f};
         capsule.radius = 0.4f;
@@ -126,6 +128,37 @@ TEST_F(CharacterMeleeTest, AnAttackReachesWhatStandsInFrontWithinReachOnceAtItsH
     frames(1);
     untilRest();
     EXPECT_EQ(hits, (std::vector<std::string>{"Behind"}));
+}
+
+TEST_F(CharacterMeleeTest, ItDamagesLivingEnemiesWithARecordFromTheCharacterAndNothingElse) {
+    EnemyMeleeAI& enemy = *standIn("Enemy", {0.0f, 0.0f, 1.0f}).getComponent<EnemyMeleeAI>();
+    EnemyMeleeAI& fallen = *standIn("Fallen", {0.4f, 0.0f, 0.8f}).getComponent<EnemyMeleeAI>();
+    GameObject& wall = engine.createObject("Wall");
+    wall.addComponent<BoxCollider>().size = {4.0f, 3.0f, 0.2f};
+    wall.transform().setPosition({0.0f, 1.5f, 1.4f});
+    fallen.takeDamageAmount(1000.0f);
+    frames(1);
+    struct Case {
+        const char* request;
+        float damage;
+        bool hard;
+        int recoil;
+    };
+    float health = enemy.health();
+    for (const Case c : {Case{CC::kWeakAttack, character.meleeDamage, false, 0},
+                         Case{CC::kStrongAttack, character.strongMeleeDamage, true, 1}}) {
+        hits.clear();
+        animator.setBool(c.request, true);
+        frames(1);
+        untilRest();
+        EXPECT_EQ(hits, (std::vector<std::string>{"Enemy"})) << c.request;
+        health -= c.damage;
+        EXPECT_FLOAT_EQ(enemy.health(), health) << c.request;
+        const DamageRecord& record = enemy.lastDamage();
+        EXPECT_EQ(record.sender.get(), &player) << c.request;
+        EXPECT_EQ(record.hardHit, c.hard) << c.request;
+        EXPECT_EQ(record.recoilId, c.recoil) << c.request;
+    }
 }
 
 TEST_F(CharacterMeleeTest, TheSameStatePlayedAgainLandsAgain) {
