@@ -98,5 +98,6 @@ ot::GameObject& buildStreetEnemy(ot::Engine& engine, const std::string& name, co
 }
 
 ot::Template streetEnemyTemplate(std::string name) {
-    return [name](ot::Engine& engine) -> ot::GameObject& { return buildStreetEnemy(engine, name, ot::Vector3::zero()); };
+    return
+        [name](ot::Engine& engine) -> ot::GameObject& { return buildStreetEnemy(engine, name, ot::Vector3::zero()); };
 }

@@ -229,7 +229,8 @@ TEST_F(SimpleCollisionTest, WithoutAFightControllerHitsPlayPunchAndKickAndNeverR
     EXPECT_EQ(enemy->punchKick->playCount(), 2);
     EXPECT_EQ(enemy->reactions->hitReactions(), 0);
     int lines = 0;
-    for (const LogLine& line : Log::lines()) lines += line.text.find("SimpleCollision: no fight controller") != std::string::npos;
+    for (const LogLine& line : Log::lines())
+        lines += line.text.find("SimpleCollision: no fight controller") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
