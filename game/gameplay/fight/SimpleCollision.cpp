@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/dog/CompanionController.h"
@@ -108,15 +109,22 @@ void SimpleCollision::update() {
 
 // ---- contacts ----
 
-void SimpleCollision::onCollisionEnter(const ot::Collision& collision) { ramContact(collision); }
+// The dog bites only on a lasting contact; a ram counts from the contact's first step.
+void SimpleCollision::onCollisionEnter(const ot::Collision& collision) { ramContact(collision.gameObject.get()); }
 
 void SimpleCollision::onCollisionStay(const ot::Collision& collision) {
-    dogContact(collision);
-    ramContact(collision);
+    dogContact(collision.gameObject.get());
+    ramContact(collision.gameObject.get());
 }
 
-void SimpleCollision::dogContact(const ot::Collision& collision) {
-    ot::GameObject* other = collision.gameObject.get();
+void SimpleCollision::onTriggerEnter(ot::Collider& other) { ramContact(&other.gameObject()); }
+
+void SimpleCollision::onTriggerStay(ot::Collider& other) {
+    dogContact(&other.gameObject());
+    ramContact(&other.gameObject());
+}
+
+void SimpleCollision::dogContact(ot::GameObject* other) {
     if (!other || called || !tagHas(*other, "Dog")) return;
     if (ot::Rigidbody* body = rb.get()) body->isKinematic = true;
     dealContactDamage(*other);
@@ -125,8 +133,7 @@ void SimpleCollision::dogContact(const ot::Collision& collision) {
     called = true;
 }
 
-void SimpleCollision::ramContact(const ot::Collision& collision) {
-    ot::GameObject* other = collision.gameObject.get();
+void SimpleCollision::ramContact(ot::GameObject* other) {
     if (!other || called || !tagHas(*other, "Player") || !dashing()) return;
     dealContactDamage(*other);
     invoke("resetAI", kRamResetSeconds);

@@ -11,6 +11,7 @@
 
 namespace ot {
 class Animator;
+class Collider;
 class EnemyMeleeAI;
 class FeedbackPlayer;
 class GameObject;
@@ -72,8 +73,11 @@ public:
     int superHits() const { return superHits_; }
     int contactHits() const { return contactHits_; }
 
+    // Contacts count whether the other side is solid or a trigger (the dog's bite collider is one).
     void onCollisionEnter(const ot::Collision& collision) override;
     void onCollisionStay(const ot::Collision& collision) override;
+    void onTriggerEnter(ot::Collider& other) override;
+    void onTriggerStay(ot::Collider& other) override;
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
@@ -86,8 +90,8 @@ private:
     void reportMissing(Missing piece, const char* line) const;
     int attackKind() const;
     bool dashing() const;
-    void dogContact(const ot::Collision& collision);
-    void ramContact(const ot::Collision& collision);
+    void dogContact(ot::GameObject* other);
+    void ramContact(ot::GameObject* other);
     void dealContactDamage(ot::GameObject& from);
     void pushBack(float magnitude) const;
 

@@ -261,12 +261,12 @@ TEST_F(SimpleCollisionTest, ResetHealthRestoresHealthAndScaleAfterItsTime) {
 
 class SimpleCollisionContactTest : public SimpleCollisionTest {
 protected:
-    GameObject& visitor(const std::string& name, const std::string& tag, bool withDog) {
+    GameObject& visitor(const std::string& name, const std::string& tag, bool withDog, bool trigger = false) {
         GameObject& obj = engine.createObject(name);
         obj.setActive(false);
         obj.setTag(tag);
         obj.transform().setPosition({0, 0, 0.3f});
-        obj.addComponent<BoxCollider>();
+        obj.addComponent<BoxCollider>().isTrigger = trigger;
         if (withDog) obj.addComponent<CompanionController>();
         obj.setActive(true);
         return obj;
@@ -275,7 +275,7 @@ protected:
 };
 
 TEST_F(SimpleCollisionContactTest, ALastingDogContactBitesOnceUntilTheResetAndANewContact) {
-    GameObject& dog = visitor("Dog", "PlayerDog", true);  // a tag that holds "Dog"
+    GameObject& dog = visitor("Dog", "PlayerDog", true);  // a tag that holds "Dog"; a solid collider
     frames(1);
     EXPECT_EQ(damageTaken(), 0.0f);  // the contact begins: no bite yet
     frames(1);
@@ -307,6 +307,19 @@ TEST_F(SimpleCollisionContactTest, ADogWithoutItsControllerStillBites) {
     EXPECT_EQ(damageTaken(), 300.0f);
 }
 
+// The town's dog bites through a trigger, which stays in touch while the enemy's body is kinematic.
+TEST_F(SimpleCollisionContactTest, ABiteThroughATriggerCountsOnceWhileItLasts) {
+    visitor("Dog", "Dog", false, true);
+    frames(1);
+    EXPECT_EQ(damageTaken(), 0.0f);
+    frames(1);
+    EXPECT_EQ(damageTaken(), 300.0f);
+    seconds(0.15);
+    EXPECT_EQ(damageTaken(), 300.0f);
+    seconds(0.1);  // a bite collider left on bites again after the reset (the dog switches its own off)
+    EXPECT_EQ(damageTaken(), 600.0f);
+}
+
 TEST_F(SimpleCollisionContactTest, ADashRamDealsDamageOnceEveryTwoSeconds) {
     struct Case {
         const char* name;
@@ -321,21 +334,23 @@ TEST_F(SimpleCollisionContactTest, ADashRamDealsDamageOnceEveryTwoSeconds) {
         {"no dash, no damage", "Player", false, 0.0f, 0.0f, 0.0f},
         {"tag test is case-sensitive", "player", true, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        enemy->ai->resetHealth();
-        controls->airGroundDash = c.dashing;
-        GameObject& rammer = visitor("Rammer", c.tag, false);
-        const float start = damageTaken();
-        frames(1);  // the contact begins: the ram is dealt at once
-        EXPECT_EQ(damageTaken() - start, c.afterFirstFrame);
-        EXPECT_FALSE(enemy->body->isKinematic);
-        seconds(1.0);
-        EXPECT_EQ(damageTaken() - start, c.afterOneSecond);
-        seconds(1.05);
-        EXPECT_EQ(damageTaken() - start, c.afterTwoSeconds);
-        engine.destroy(&rammer);
-        seconds(2.1);
+    for (const bool trigger : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (trigger ? " (trigger)" : " (solid)"));
+            enemy->ai->resetHealth();
+            controls->airGroundDash = c.dashing;
+            GameObject& rammer = visitor("Rammer", c.tag, false, trigger);
+            const float start = damageTaken();
+            frames(1);  // the contact begins: the ram is dealt at once
+            EXPECT_EQ(damageTaken() - start, c.afterFirstFrame);
+            EXPECT_FALSE(enemy->body->isKinematic);
+            seconds(1.0);
+            EXPECT_EQ(damageTaken() - start, c.afterOneSecond);
+            seconds(1.05);
+            EXPECT_EQ(damageTaken() - start, c.afterTwoSeconds);
+            engine.destroy(&rammer);
+            seconds(2.1);
+        }
     }
 }
 
