@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -384,8 +387,8 @@ std::array<MobilePhoneController::Category, MobilePhoneController::kCategoryCoun
 }
 
 bool MobilePhoneController::validChoice(const Category& category, int index) const {
-    const int position = index - category.firstNumber;
-    return position >= 0 && static_cast<std::size_t>(position) < category.samples->size();
+    const std::int64_t position = static_cast<std::int64_t>(index) - category.firstNumber;
+    return position >= 0 && static_cast<std::uint64_t>(position) < category.samples->size();
 }
 
 void MobilePhoneController::chooseSample(const Category& category, int index) {
@@ -468,7 +471,8 @@ void MobilePhoneController::showPlayerCosmeticsScreen() {
 int MobilePhoneController::cosmeticsTotal() const {
     std::int64_t total = 0;
     for (const Category& category : categories()) total += *category.price;
-    return static_cast<int>(total);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void MobilePhoneController::afterModificationBackToPlayerCosmeticsScreen() {
