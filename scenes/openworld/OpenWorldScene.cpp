@@ -17,6 +17,7 @@
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
+#include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -116,6 +117,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHud(engine);
     buildCameraRig(engine);
     buildHubServices(engine, hub);
+    buildLevelRoad(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +13,7 @@
 #include "game/gameplay/levels/LevelOpenWorld.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/levels/PlayerPrefsManager.h"
+#include "platform/fx/FollowCamera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -30,8 +30,8 @@ protected:
         hub = &hubObject.addComponent<GameController>();
         hub->AllPlayers = {[](Engine& e) -> GameObject& { return e.createObject("Player"); }};
         hubObject.setActive(true);
-        camera = &engine.createObject("FollowCamera");
-        camera->setTag(Camera::kMainCameraTag);
+        camera = &engine.createObject("MainCamera");
+        camera->addComponent<FollowCamera>();
     }
 
     LevelsControllerOpenWorld& makeLevels(int targets = 1) {
