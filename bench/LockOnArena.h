@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "platform/character/CharacterController.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/ShooterLockOn.h"
 #include "scenes/openworld/OpenWorldScene.h"
 #include "scenes/templates/ModalWindowTemplates.h"
@@ -46,8 +47,8 @@ struct LockOnArena {
             ot::GameObject& enemy = engine.createObject("StreetEnemy" + std::to_string(i));
             enemy.setTag("Enemy");
             enemy.transform().setPosition(centre + ot::Vector3{std::cos(angle), 0.0f, std::sin(angle)} * kRing);
-            enemy.addComponent<ot::CharacterController>();
             enemy.addComponent<ot::CapsuleCollider>().center = {0.0f, 1.0f, 0.0f};
+            enemy.addComponent<ot::EnemyMeleeAI>();
         }
         // Houses around the square, beyond the enemies: the sight rays' tree holds them too.
         for (int i = 0; i < 40; ++i) {

@@ -47,7 +47,7 @@ void GrapplingHookTarget::searchScreen() {
 }
 
 void GrapplingHookTarget::describeScreen(std::vector<std::string>& lines) const {
-    if (onScreen_) lines.push_back("hook target " + name() + " in view");
+    if (onScreen_) lines.push_back("hook target in view");
 }
 
 }  // namespace ot

@@ -1,6 +1,7 @@
 #include "platform/ability/GroundDash.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/character/CharacterController.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -49,6 +51,7 @@ Vector3 GroundDash::directionFor(DashDirection mode) {
 }
 
 bool GroundDash::onGround() const {
+    if (const auto* walker = getComponent<CharacterController>()) return walker->isGrounded();
     const Vector3 at = transform().position();
     if (at.y <= floorHeight + groundProbe) return true;
     const Vector3 origin = at + Vector3::up() * 0.05f;
@@ -67,6 +70,12 @@ void GroundDash::dash() {
         Log::warning(*this, "dash asked of " + name() + " while it is switched off; refused");
         return;
     }
+    if (!std::isfinite(distance) || !std::isfinite(duration) || duration < 0.0f) {
+        Log::error(*this, fmt::format("dash of {} needs a finite distance and a duration of 0 or more; {} m over "
+                                      "{} s refused",
+                                      name(), distance, duration));
+        return;
+    }
     const bool air = !onGround();
     if (air && !allowAirDash) return;
     direction_ = directionFor(mode_);
@@ -74,6 +83,7 @@ void GroundDash::dash() {
     air_ = air;
     covered_ = 0.0f;
     elapsed_ = 0.0f;
+    height_ = transform().position().y;
     ++dashCount_;
     // The character turns to where it dashes; in the Character mode it already faces that way.
     transform().setForward(direction_);
@@ -99,8 +109,9 @@ void GroundDash::update() {
 }
 
 void GroundDash::moveBy(const Vector3& delta) {
-    if (delta == Vector3::zero()) return;
-    const Vector3 to = transform().position() + delta;
+    Vector3 to = transform().position() + delta;
+    // Whatever else pulled the character down this frame, an air dash holds its height.
+    if (air_) to.y = height_;
     if (auto* body = getComponent<Rigidbody>()) {
         body->movePosition(to);
     } else {

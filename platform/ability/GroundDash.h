@@ -20,7 +20,8 @@ enum class DashDirection { Character, Camera };
 // The dash of the character it sits on, on the virtual button "AirGroundDash": a burst of
 // `distance` metres over `duration` seconds along the direction the mode gives at the press,
 // moving the character's transform (through its rigid body when it has one). A dash that starts
-// off the ground is an air dash: it keeps its height and the body's gravity is off until it ends.
+// off the ground (as the character controller beside it tells, or a short probe below when there is
+// none) is an air dash: it holds its height and the body's gravity is off until it ends.
 //
 // `onDashStart` and `onDashFinish` are scene-wired (the HUD's dashing flag); gameplay adds its
 // run-time listeners to `onDashFinish`. Each dash raises each once, in that order: a press while a
@@ -76,6 +77,7 @@ private:
     Vector3 direction_ = Vector3::forward();
     float covered_ = 0.0f;
     float elapsed_ = 0.0f;
+    float height_ = 0.0f;
     bool dashing_ = false;
     bool air_ = false;
     bool gravityWas_ = true;

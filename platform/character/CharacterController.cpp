@@ -9,6 +9,8 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "platform/character/DamageRecord.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/fx/FollowCamera.h"
 #include "platform/input/VirtualInput.h"
 
@@ -251,22 +253,35 @@ bool CharacterController::startAttack(Animator& anim, bool strong) {
 
 void CharacterController::landAttack(bool strong) {
     lastTargets_.clear();
-    const Vector3 forward = transform().forward();
-    const Vector3 center = transform().position() + Vector3::up() * kChestHeight + forward * (meleeReach * 0.5f);
+    const Vector3 origin = transform().position();
+    const Vector3 center = origin + Vector3::up() * kChestHeight + transform().forward() * (meleeReach * 0.5f);
     for (Collider* collider : engine().physics().overlapSphere(center, meleeReach * 0.5f, Physics::kAllLayers, false)) {
-        GameObject* other = &collider->gameObject();
-        if (Rigidbody* rb = collider->attachedRigidbody()) other = &rb->gameObject();
+        EnemyMeleeAI* enemy = collider->gameObject().getComponentInParent<EnemyMeleeAI>();
+        if (!enemy || enemy->isDead()) continue;
+        GameObject* other = &enemy->gameObject();
         if (other == &gameObject() || other->transform().isChildOf(transform())) continue;
         if (std::find(lastTargets_.begin(), lastTargets_.end(), Ref<GameObject>(other)) != lastTargets_.end()) continue;
         lastTargets_.emplace_back(other);
     }
-    std::sort(lastTargets_.begin(), lastTargets_.end(), [&](const Ref<GameObject>& a, const Ref<GameObject>& b) {
-        return (a->transform().position() - transform().position()).magnitude() <
-               (b->transform().position() - transform().position()).magnitude();
-    });
-    (void)strong;
-    for (const Ref<GameObject>& target : std::vector<Ref<GameObject>>(lastTargets_)) {
+    auto distance = [&origin](const Ref<GameObject>& o) { return (o->transform().position() - origin).magnitude(); };
+    std::stable_sort(lastTargets_.begin(), lastTargets_.end(),
+                     [&](const Ref<GameObject>& a, const Ref<GameObject>& b) { return distance(a) < distance(b); });
+
+    DamageRecord record;
+    record.damage = strong ? strongMeleeDamage : meleeDamage;
+    record.sender = Ref<GameObject>(gameObject());
+    record.recoilId = strong ? 1 : 0;
+    record.hardHit = strong;
+    record.damageType = strong ? "Kick" : "Punch";
+    // A copy: a hit's listeners may destroy what was hit, or start another search.
+    const std::vector<Ref<GameObject>> reached = lastTargets_;
+    for (const Ref<GameObject>& target : reached) {
         if (GameObject* t = target.get()) onMeleeHit.invoke(Ref<GameObject>(t));
+        GameObject* t = target.get();
+        EnemyMeleeAI* enemy = t ? t->getComponent<EnemyMeleeAI>() : nullptr;
+        if (!enemy) continue;
+        record.hitPosition = t->transform().position() + Vector3::up() * kChestHeight;
+        enemy->takeDamage(record);
     }
 }
 
@@ -274,6 +289,20 @@ void CharacterController::describeScreen(std::vector<std::string>& lines) const 
     std::string line = "health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth_);
     if (dead_) line += " (dead)";
     lines.push_back(line);
+    // What it is doing, only while it does something: a character at rest prints its health alone.
+    std::string doing;
+    auto add = [&doing](const std::string& word) { doing += (doing.empty() ? "" : ", ") + word; };
+    if (jumping_) {
+        add("jumping");
+    } else if (!grounded_) {
+        add("falling");
+    }
+    if (moveVelocity_.magnitude() > 0.0f) add(sprinting_ ? "sprinting" : "walking");
+    if (const Animator* anim = animator_.get(); anim && anim->layerCount() > kAttackLayer) {
+        const AnimatorStateInfo info = anim->getCurrentStateInfo(kAttackLayer);
+        if (isAttackTag(info) && info.normalizedTime < 1.0f) add("attack " + info.name);
+    }
+    if (!doing.empty()) lines.push_back(doing);
 }
 
 }  // namespace ot

@@ -37,8 +37,10 @@ class VirtualInput;
 // clears the bool and plays the attack state on layer 8 chosen by the attack set integers
 // ("PunchNumber" for a weak unarmed attack, "KatanaNumber" or "SwordNumber" for a weak armed one,
 // "KickNumber" for a strong one), as soon as no other state tagged "Punch" or "FastMove" runs there.
-// Each such state, when it passes `meleeHitPoint`, damages once every enemy in reach in front of
-// the character. The rigid body and capsule are found on the object when it wakes.
+// Each such state, when it passes `meleeHitPoint`, damages once every living enemy (an object with
+// an EnemyMeleeAI) in reach in front of the character: `onMeleeHit` first, then the enemy's
+// `takeDamage` with a record from this object (a strong attack is a hard hit, recoil 1, of
+// `strongMeleeDamage`; a weak one recoil 0 of `meleeDamage`). The rigid body and capsule are found on the object when it wakes.
 class CharacterController : public Component, public Inspectable {
     OT_CLASS(CharacterController, Component)
 
@@ -68,7 +70,7 @@ public:
     WiredEvent onDead;
     // Argument: the damage taken, as a float.
     WiredEvent onReceiveDamage;
-    // Argument: the object of each enemy an attack reached, before its damage.
+    // Argument: the object of each enemy an attack reached, nearest first, before its damage.
     WiredEvent onMeleeHit;
 
     // Movement is relative to this camera's facing; none: world axes. Found on the object
@@ -112,7 +114,7 @@ public:
     CapsuleCollider* capsule() const;
     Animator* animator() const;
 
-    // The objects the last landed attack reached, nearest first.
+    // The enemies the last landed attack reached, nearest first.
     const std::vector<Ref<GameObject>>& lastMeleeTargets() const { return lastTargets_; }
 
     void describeScreen(std::vector<std::string>& lines) const override;

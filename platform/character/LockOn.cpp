@@ -9,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "platform/character/CharacterController.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -42,7 +43,9 @@ void LockOn::findTargets() {
 }
 
 bool LockOn::isAlive(const GameObject& candidate) {
-    if (const auto* body = candidate.getComponent<CharacterController>()) return !body->isDead();
+    // An enemy's health is its AI's; a controller beside it (none so far) does not overrule it.
+    if (const auto* brain = candidate.getComponent<EnemyMeleeAI>()) return brain->health() > 0.0f;
+    if (const auto* body = candidate.getComponent<CharacterController>()) return body->currentHealth() > 0.0f;
     return false;
 }
 
@@ -83,9 +86,12 @@ void LockOn::searchTargets(TargetList& out) {
     found_.clear();
     const Vector3 here = transform().position();
     const float rangeSq = range * range;
+    const ClassInfo& brainClass = EnemyMeleeAI::staticClassInfo();
     const ClassInfo& bodyClass = CharacterController::staticClassInfo();
     for (Component* c : engine().componentsInOrder()) {
-        if (!c || c->marked() || !c->classInfo().isA(bodyClass)) continue;
+        if (!c || c->marked()) continue;
+        // Only what can die is a target: walking the health holders skips the scenery at once.
+        if (const ClassInfo& cls = c->classInfo(); !cls.isA(brainClass) && !cls.isA(bodyClass)) continue;
         GameObject& candidate = c->gameObject();
         if (!candidate.activeInHierarchy() || !tagWanted(candidate.tag())) continue;
         if (sameCharacter(candidate.transform(), transform())) continue;

@@ -16,8 +16,8 @@ class GameObject;
 // The character's lock-on: a search for the targets it could fight, and a lock on the nearest.
 //
 // The possible-target search takes every object whose tag is one of `tagsToFind` that is alive
-// (its EnemyMeleeAI or CharacterController has health above 0; an object with neither is no
-// target), within `range` of this object (the boundary counts), not this character itself, and in
+// (health above 0 on its EnemyMeleeAI, else on its CharacterController; an object with neither
+// is no target), within `range` of this object (the boundary counts), not this character itself, and in
 // sight: a ray from `sightHeight` above this object to `sightHeight` above the candidate meets no
 // solid collider on `sightLayerMask` but the candidate's own (triggers never block). The list is
 // nearest first; equal distances keep the order the candidates were created in.
@@ -61,7 +61,7 @@ public:
     void searchTargets(TargetList& out);
     // Whether `candidate` passes the search's tests.
     bool isTarget(const GameObject& candidate) const;
-    // Health above 0 on the object's EnemyMeleeAI or CharacterController.
+    // Health above 0 on the object's EnemyMeleeAI, else on its CharacterController.
     static bool isAlive(const GameObject& candidate);
 
     // The lock: on with the nearest target of a fresh search (stays off when there is none), off

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,15 +20,16 @@ ShooterWeapon* WeaponPickup::gun() const {
 }
 
 void WeaponPickup::start() {
-    if (!dropToGround || !(dropDistance > 0.0f)) return;
+    if (!dropToGround) return;
+    const Vector3 at = transform().position();
+    float floor = groundLevel;
     RaycastHit hit;
-    // Starting inside its own collider, the cast does not see it.
-    if (!engine().physics().raycast(transform().position(), Vector3::down(), dropDistance, hit, Physics::kAllLayers,
-                                    false)) {
-        return;
+    // Starting inside its own solid collider, the cast does not see it; triggers are no floor.
+    if (engine().physics().raycast(at, Vector3::down(), Physics::kInfinity, hit, Physics::kAllLayers, false) &&
+        !hit.collider->transform().isChildOf(transform())) {
+        floor = std::max(floor, hit.point.y);
     }
-    if (hit.collider->transform().isChildOf(transform())) return;
-    transform().setPosition(hit.point);
+    if (floor < at.y) transform().setPosition({at.x, floor, at.z});
 }
 
 void WeaponPickup::onTriggerEnter(Collider& other) {

@@ -17,19 +17,17 @@ class ShooterWeapon;
 // current weapon, and the pickup is spent: its colliders go off, so the gun in hand touches
 // nothing more.
 //
-// A gun placed in the air (an order lands in front of and above the player) drops onto the
-// first solid collider below it within `dropDistance` on its first frame; with nothing below it
-// stays where it was put.
+// A gun placed in the air (an order lands in front of and above the player) drops on its first
+// frame, as a character falls: onto the highest solid collider below it, or onto `groundLevel`
+// when there is none. It is never lifted.
 class WeaponPickup : public Component, public Inspectable {
     OT_CLASS(WeaponPickup, Component)
 
 public:
-    static constexpr float kDefaultDropDistance = 20.0f;
-
     // The gun handed over; when unset, the ShooterWeapon on this object or under it.
     Ref<ShooterWeapon> weapon;
     bool dropToGround = true;
-    float dropDistance = kDefaultDropDistance;
+    float groundLevel = 0.0f;  // the floor where no collider lies below
 
     // Argument: the object of the character that took the gun.
     WiredEvent onPickedUp;

@@ -131,8 +131,12 @@ void buildControls(ot::Engine& engine, ot::GameObject& hud) {
     hook.setActive(false);
     controls.HookButton = &hook;
 
-    controls.mobileShowButton = &ot::Widgets::button(engine, "MobileShowButton", root, "Phone").gameObject();
-    ot::GameObject& closePhone = ot::Widgets::button(engine, "MobileHideButton", root, "Close Phone").gameObject();
+    ot::Button& openPhone = ot::Widgets::button(engine, "MobileShowButton", root, "Phone");
+    openPhone.onClick.wire(controls, "showMobile");
+    controls.mobileShowButton = &openPhone.gameObject();
+    ot::Button& hidePhone = ot::Widgets::button(engine, "MobileHideButton", root, "Close Phone");
+    hidePhone.onClick.wire(controls, "hideMobile");
+    ot::GameObject& closePhone = hidePhone.gameObject();
     closePhone.setActive(false);
     controls.mobileHideButton = &closePhone;
 

@@ -15,9 +15,11 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
+#include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -116,7 +118,9 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildSettingsPanel(engine, hub);
     buildHud(engine);
     buildCameraRig(engine);
+    buildHookTargets(engine);
     buildHubServices(engine, hub);
+    buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
 }
 

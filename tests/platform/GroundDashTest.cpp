@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/Camera.h"
@@ -7,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/ability/GroundDash.h"
+#include "platform/character/CharacterController.h"
+#include "platform/character/ControllableCharacter.h"
 #include "platform/input/VirtualInput.h"
 #include "tests/support/EngineFixture.h"
 
@@ -115,6 +118,32 @@ TEST_F(GroundDashTest, DashCutShortStillFinishes) {
     }
 }
 
+TEST_F(GroundDashTest, ABadDistanceOrDurationIsRefusedAndAZeroDurationJumpsAtOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float distance;
+        float duration;
+        bool dashes;
+        float end;
+    };
+    for (const Case c :
+         {Case{inf, 0.25f, false, 0.0f}, Case{5.0f, -1.0f, false, 0.0f},
+          Case{5.0f, std::numeric_limits<float>::quiet_NaN(), false, 0.0f}, Case{5.0f, 0.0f, true, 5.0f}}) {
+        Log::clear();
+        trace.clear();
+        player.transform().setPosition(Vector3::zero());
+        dash.setDirectionMode(DashDirection::Character);
+        dash.distance = c.distance;
+        dash.duration = c.duration;
+        pressDash();
+        frames(1);
+        EXPECT_FALSE(dash.isDashing()) << c.duration;
+        EXPECT_EQ(trace.joined(), c.dashes ? "Hud:text=start Hud:text=finish" : "") << c.duration;
+        EXPECT_EQ(Log::contains("refused"), !c.dashes) << c.duration;
+        EXPECT_NEAR(at().x, c.end, 1e-4f) << c.duration;
+    }
+}
+
 TEST_F(GroundDashTest, CameraModeWithoutCameraGoesTheCharactersWayAndSaysSoOnce) {
     camera.setActive(false);
     dash.setDirectionMode(DashDirection::Camera);
@@ -153,6 +182,36 @@ TEST_F(GroundDashTest, StandingOnACollidersTopIsTheGround) {
     frames(1);
     EXPECT_TRUE(dash.isDashing());
     EXPECT_FALSE(dash.isAirDash());
+}
+
+TEST_F(GroundDashTest, TheCharacterControllerTellsGroundFromAirAndTheAirDashHoldsAgainstItsFall) {
+    GameObject& fighter = ControllableCharacter::build(engine, "Fighter");
+    auto& fighterDash = fighter.addComponent<GroundDash>();
+    fighterDash.setDirectionMode(DashDirection::Character);
+    fighterDash.distance = 5.0f;
+    frames(1);
+    auto& walker = *fighter.getComponent<CharacterController>();
+    ASSERT_TRUE(walker.isGrounded());
+    pressDash();
+    frames(1);
+    EXPECT_FALSE(fighterDash.isAirDash());
+    seconds(0.5);
+
+    walker.jump();
+    frames(6);
+    ASSERT_FALSE(walker.isGrounded());
+    pressDash();
+    frames(1);
+    EXPECT_TRUE(fighterDash.isAirDash());
+    const float height = fighter.transform().position().y;
+    EXPECT_GT(height, 0.1f);
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        EXPECT_FLOAT_EQ(fighter.transform().position().y, height) << i;
+    }
+    seconds(2.0);
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_NEAR(fighter.transform().position().z, 10.0f, 1e-3f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "platform/character/CharacterController.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/MeleeLockOn.h"
 #include "platform/character/ShooterLockOn.h"
 #include "platform/character/ShooterManager.h"
@@ -35,6 +36,14 @@ struct Arena {
         obj.addComponent<CharacterController>();
         obj.addComponent<CapsuleCollider>().center = Vector3{0.0f, 1.0f, 0.0f};
         return obj;
+    }
+    // A street enemy: its health is its AI's.
+    EnemyMeleeAI& streetEnemy(const std::string& name, const Vector3& at) {
+        GameObject& obj = engine.createObject(name);
+        obj.setTag("Enemy");
+        obj.transform().setPosition(at);
+        obj.addComponent<CapsuleCollider>().center = Vector3{0.0f, 1.0f, 0.0f};
+        return obj.addComponent<EnemyMeleeAI>();
     }
     BoxCollider& wall(const Vector3& at, bool trigger = false) {
         GameObject& obj = engine.createObject(trigger ? "Zone" : "Wall");
@@ -99,6 +108,16 @@ TEST(LockOnSearchTest, KeepsTaggedLivingFightersInRangeAndSightNearestFirst) {
              a.fighter("Hurt", {0, 0, 3}).getComponent<CharacterController>()->setHealth(1.0f);
          },
          "Hurt"},
+        {"an enemy lives by its AI's health",
+         [](Arena& a) {
+             a.streetEnemy("Brawler", {0, 0, 4});
+             a.streetEnemy("Beaten", {0, 0, -4}).takeDamageAmount(1000.0f);
+             // A controller beside a beaten AI does not bring it back.
+             EnemyMeleeAI& both = a.streetEnemy("Both", {4, 0, 0});
+             both.gameObject().addComponent<CharacterController>();
+             both.takeDamageAmount(1000.0f);
+         },
+         "Brawler"},
         {"an object without health is no target",
          [](Arena& a) {
              GameObject& post = a.engine.createObject("Post");

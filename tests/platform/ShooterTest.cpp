@@ -195,6 +195,7 @@ TEST_F(ShooterTest, TheFirstShooterToTouchAPickupTakesItsGun) {
 
 TEST_F(ShooterTest, APickupTouchedByAPartOfTheCharacterFindsItsShooter) {
     WeaponPickup& lying = pickup("Pistol", {0, 1.2f, 2});
+    lying.dropToGround = false;
     GameObject& foot = engine.createObject("Foot", &player);
     foot.addComponent<SphereCollider>().radius = 0.2f;
     foot.transform().setLocalPosition({0, 1.2f, 1.5f});
@@ -222,21 +223,22 @@ TEST_F(ShooterTest, APickupWithoutAGunSaysSoOnceAndStaysForLater) {
 TEST_F(ShooterTest, AGunPlacedInTheAirDropsOntoTheGroundBelow) {
     struct Case {
         const char* what;
-        bool ground;
+        float groundTop;  // no ground collider when below -50
         Vector3 placed;
-        Vector3 rests;
+        float restsAt;
     };
     const Case cases[] = {
-        {"onto the ground", true, {3, 5, 3}, {3, 0, 3}},
-        {"beyond the drop distance", true, {3, 25, 3}, {3, 25, 3}},
-        {"nothing below", false, {3, 5, 3}, {3, 5, 3}},
+        {"onto the collider below", 1.0f, {3, 5, 3}, 1.0f},
+        {"onto the ground level when nothing lies below", -100.0f, {3, 5, 3}, 0.0f},
+        {"onto the ground level above a collider under it", -2.0f, {3, 5, 3}, 0.0f},
+        {"never lifted, even below the ground level", -2.0f, {3, -1.0f, 3}, -1.0f},
     };
     for (const Case& c : cases) {
         Engine world;
-        if (c.ground) {
+        if (c.groundTop > -50.0f) {
             auto& floor = world.createObject("Ground").addComponent<BoxCollider>();
             floor.size = {100, 1, 100};
-            floor.transform().setPosition({0, -0.5f, 0});
+            floor.transform().setPosition({0, c.groundTop - 0.5f, 0});
         }
         GameObject& obj = world.createObject("Pistol");
         obj.addComponent<ShooterWeapon>();
@@ -245,7 +247,7 @@ TEST_F(ShooterTest, AGunPlacedInTheAirDropsOntoTheGroundBelow) {
         obj.addComponent<WeaponPickup>();
         obj.transform().setPosition(c.placed);
         world.step(kFrame);
-        EXPECT_TRUE(Vector3::approximately(obj.transform().position(), c.rests, 1e-3f))
+        EXPECT_TRUE(Vector3::approximately(obj.transform().position(), {c.placed.x, c.restsAt, c.placed.z}, 1e-3f))
             << c.what << ": " << obj.transform().position().toString();
     }
 }

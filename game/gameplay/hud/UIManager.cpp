@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/gameplay/phone/MobilePhoneController.h"
 #include "platform/input/VirtualInput.h"
 
 namespace {
@@ -29,6 +30,8 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("showHideEnterVehicleButton", &UIManager::showHideEnterVehicleButton);
     cls.method("showHideHookButton", &UIManager::showHideHookButton);
     cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
+    cls.method("showMobile", &UIManager::showMobile);
+    cls.method("hideMobile", &UIManager::hideMobile);
 }
 
 void UIManager::awake() { instance = this; }
@@ -92,6 +95,22 @@ void UIManager::onDisable() {
     stopRoutine(bikeStopId_);
     bikeStopRunning_ = false;
     finishBikeStop();
+}
+
+void UIManager::showMobile() {
+    if (MobilePhoneController* phone = MobilePhoneController::instance.get()) {
+        phone->showMobile();
+    } else {
+        ot::Log::warning(*this, "no phone; showMobile does nothing");
+    }
+}
+
+void UIManager::hideMobile() {
+    if (MobilePhoneController* phone = MobilePhoneController::instance.get()) {
+        phone->hideMobile();
+    } else {
+        ot::Log::warning(*this, "no phone; hideMobile does nothing");
+    }
 }
 
 void UIManager::describeScreen(std::vector<std::string>& lines) const {

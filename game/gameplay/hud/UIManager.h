@@ -56,6 +56,11 @@ public:
 
     bool bikeStopRunning() const { return bikeStopRunning_; }
 
+    // ---- relays of the on-screen buttons ----
+    // The phone's buttons: passed on to the phone's `instance`.
+    void showMobile();
+    void hideMobile();
+
     void describeScreen(std::vector<std::string>& lines) const override;
 
 protected:
