@@ -53,6 +53,10 @@ void LevelOpenWorld::setPlayerPosition() {
     if (ot::FollowCamera* camera = engine().findObjectOfType<ot::FollowCamera>()) {
         camera->transform().setPosition(position);
         camera->transform().setRotation(rotation);
+        // The rig keeps its own heading and eases after the player: it faces the spot's way and takes
+        // its place behind the player at once, rather than gliding across the town from where it was.
+        camera->setHeading(rotation.eulerAngles().y);
+        camera->snapToTarget();
     } else {
         ot::Log::warning(*this, "no follow camera to move to the level's start");
     }

@@ -31,7 +31,7 @@ protected:
         hub->AllPlayers = {[](Engine& e) -> GameObject& { return e.createObject("Player"); }};
         hubObject.setActive(true);
         camera = &engine.createObject("MainCamera");
-        camera->addComponent<FollowCamera>();
+        camera->addComponent<FollowCamera>().setTarget(hub->Player);
     }
 
     LevelsControllerOpenWorld& makeLevels(int targets = 1) {
@@ -119,7 +119,10 @@ TEST_F(LevelsControllerOpenWorldTest, TheStartHidesThePlayerUntilALaterStartThis
     const Transform& spot = first.posForPlayer->transform();
     EXPECT_EQ(player().transform().position(), spot.position());
     EXPECT_EQ(player().transform().rotation(), spot.rotation());
-    EXPECT_EQ(camera->transform().position(), spot.position());
+    // The rig faces the spot's way from its place behind the player.
+    FollowCamera& rig = *camera->getComponent<FollowCamera>();
+    EXPECT_NEAR(rig.heading(), 45.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::distance(camera->transform().position(), spot.position()), rig.offset.magnitude(), 1e-3f);
     EXPECT_EQ(hub->playerStartPos, spot.position());
 }
 
