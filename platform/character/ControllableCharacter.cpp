@@ -12,7 +12,8 @@ namespace ot::ControllableCharacter {
 
 namespace {
 
-void addAttack(Animator& animator, const std::string& name, const char* tag, float length, int kind, bool hard) {
+void addAttack(Animator& animator, const std::string& name, const char* tag, float length, int kind, bool hard,
+               bool isThisPlayer) {
     AnimatorState state;
     state.name = name;
     state.tag = tag;
@@ -23,14 +24,17 @@ void addAttack(Animator& animator, const std::string& name, const char* tag, flo
         sound->triggerPoint = kTriggerPoint;
         sound->currentAction = kind;
         sound->lastHardAttack = hard;
+        sound->isThisPlayer = isThisPlayer;
         sound->sounds = {name + "Sound"};
     }
 }
 
 }  // namespace
 
-void addAttackLayer(Animator& animator) {
+void addAttackLayer(Animator& animator, bool isThisPlayer) {
     using CC = CharacterController;
+    // Twice on one animator would stack a second sound on every state.
+    if (animator.layerCount() > CC::kAttackLayer && animator.hasState(CC::kAttackIdleState, CC::kAttackLayer)) return;
     while (animator.layerCount() <= CC::kAttackLayer) {
         animator.addLayer(animator.layerCount() == CC::kAttackLayer ? "Attack" : "Layer" + std::to_string(animator.layerCount()));
     }
@@ -44,13 +48,13 @@ void addAttackLayer(Animator& animator) {
     animator.addState(rest, CC::kAttackLayer);
     for (int i = 0; i < kAttackSets; ++i) {
         const std::string n = std::to_string(i);
-        addAttack(animator, "Punch" + n, CC::kPunchTag, kPunchLength, 0, false);
-        addAttack(animator, "Kick" + n, CC::kPunchTag, kKickLength, 1, true);
-        addAttack(animator, "Katana" + n, CC::kPunchTag, kPunchLength, 3, false);
-        addAttack(animator, "Sword" + n, CC::kPunchTag, kPunchLength, 3, false);
+        addAttack(animator, "Punch" + n, CC::kPunchTag, kPunchLength, 0, false, isThisPlayer);
+        addAttack(animator, "Kick" + n, CC::kPunchTag, kKickLength, 1, true, isThisPlayer);
+        addAttack(animator, "Katana" + n, CC::kPunchTag, kPunchLength, 3, false, isThisPlayer);
+        addAttack(animator, "Sword" + n, CC::kPunchTag, kPunchLength, 3, false, isThisPlayer);
     }
-    for (int i = 0; i < 4; ++i) addAttack(animator, "Near" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true);
-    for (int i = 0; i < 3; ++i) addAttack(animator, "Far" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true);
+    for (int i = 0; i < 4; ++i) addAttack(animator, "Near" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
+    for (int i = 0; i < 3; ++i) addAttack(animator, "Far" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
 }
 
 GameObject& build(Engine& engine, const std::string& name, GameObject* parent) {

@@ -27,8 +27,9 @@ constexpr float kLungeLength = 0.8f;
 constexpr float kTriggerPoint = 0.35f;
 
 // Adds the layers up to the attack layer, the melee parameters ("WeakAttack", "StrongAttack",
-// "PunchNumber", "KickNumber", "KatanaNumber", "SwordNumber") and the states above.
-void addAttackLayer(Animator& animator);
+// "PunchNumber", "KickNumber", "KatanaNumber", "SwordNumber") and the states above. An enemy's
+// animator passes false: its attack sounds then say they are not the player's.
+void addAttackLayer(Animator& animator, bool isThisPlayer = true);
 
 // Builds the object in the running world (creation steps run when the engine says so).
 GameObject& build(Engine& engine, const std::string& name, GameObject* parent = nullptr);
