@@ -253,6 +253,11 @@ bool CharacterController::startAttack(Animator& anim, bool strong) {
 
 void CharacterController::landAttack(bool strong) {
     lastTargets_.clear();
+    if (!(meleeReach > 0.0f) || std::isinf(meleeReach)) {
+        if (!reachReported_) Log::error(*this, "melee reach must be above 0; the attack reaches nobody");
+        reachReported_ = true;
+        return;
+    }
     const Vector3 origin = transform().position();
     const Vector3 center = origin + Vector3::up() * kChestHeight + transform().forward() * (meleeReach * 0.5f);
     for (Collider* collider : engine().physics().overlapSphere(center, meleeReach * 0.5f, Physics::kAllLayers, false)) {

@@ -155,6 +155,7 @@ private:
     std::string seenState_;
     float seenTime_ = 0.0f;
     std::vector<Ref<GameObject>> lastTargets_;
+    bool reachReported_ = false;
 };
 
 }  // namespace ot
