@@ -90,6 +90,7 @@ void CharacterController::awake() {
     animator_ = getComponent<Animator>();
     VirtualInput& input = VirtualInput::of(engine());
     if (!input.hasButton(kJumpButton)) input.registerButton(kJumpButton);
+    input_ = input;
 }
 
 void CharacterController::start() {
@@ -106,7 +107,8 @@ void CharacterController::jump() {
 
 void CharacterController::update() {
     const float dt = engine().clock().deltaTime();
-    VirtualInput& input = VirtualInput::of(engine());
+    if (!input_) input_ = VirtualInput::of(engine());
+    VirtualInput& input = *input_;
     if (input.getButtonDown(kJumpButton)) jump();
     if (!dead_) locomotion(input, dt);
     fall(dt);

@@ -141,6 +141,7 @@ private:
     Ref<Rigidbody> body_;
     Ref<CapsuleCollider> capsule_;
     Ref<Animator> animator_;
+    Ref<VirtualInput> input_;
     Vector3 moveVelocity_;
     float verticalSpeed_ = 0.0f;
     bool jumping_ = false;
