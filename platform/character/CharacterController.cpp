@@ -90,6 +90,7 @@ void CharacterController::awake() {
     animator_ = getComponent<Animator>();
     VirtualInput& input = VirtualInput::of(engine());
     if (!input.hasButton(kJumpButton)) input.registerButton(kJumpButton);
+    input_ = input;
 }
 
 void CharacterController::start() {
@@ -106,7 +107,8 @@ void CharacterController::jump() {
 
 void CharacterController::update() {
     const float dt = engine().clock().deltaTime();
-    VirtualInput& input = VirtualInput::of(engine());
+    if (!input_) input_ = VirtualInput::of(engine());
+    VirtualInput& input = *input_;
     if (input.getButtonDown(kJumpButton)) jump();
     if (!dead_) locomotion(input, dt);
     fall(dt);
@@ -253,6 +255,11 @@ bool CharacterController::startAttack(Animator& anim, bool strong) {
 
 void CharacterController::landAttack(bool strong) {
     lastTargets_.clear();
+    if (!(meleeReach > 0.0f) || std::isinf(meleeReach)) {
+        if (!reachReported_) Log::error(*this, "melee reach must be above 0; the attack reaches nobody");
+        reachReported_ = true;
+        return;
+    }
     const Vector3 origin = transform().position();
     const Vector3 center = origin + Vector3::up() * kChestHeight + transform().forward() * (meleeReach * 0.5f);
     for (Collider* collider : engine().physics().overlapSphere(center, meleeReach * 0.5f, Physics::kAllLayers, false)) {

@@ -141,6 +141,7 @@ private:
     Ref<Rigidbody> body_;
     Ref<CapsuleCollider> capsule_;
     Ref<Animator> animator_;
+    Ref<VirtualInput> input_;
     Vector3 moveVelocity_;
     float verticalSpeed_ = 0.0f;
     bool jumping_ = false;
@@ -155,6 +156,7 @@ private:
     std::string seenState_;
     float seenTime_ = 0.0f;
     std::vector<Ref<GameObject>> lastTargets_;
+    bool reachReported_ = false;
 };
 
 }  // namespace ot

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +24,9 @@ std::string CharacterHealthHud::readout() const {
 }
 
 void CharacterHealthHud::lateUpdate() {
+    if (!target && !targetTag.empty()) {
+        if (GameObject* tagged = engine().findWithTag(targetTag)) target = tagged->getComponent<CharacterController>();
+    }
     const CharacterController* who = target.get();
     if (!who) {
         if (!reported_) Log::warning(*this, "no character to show the health of");

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "platform/character/CharacterController.h"
@@ -84,6 +85,11 @@ bool LockOn::isTarget(const GameObject& candidate) const {
 void LockOn::searchTargets(TargetList& out) {
     out.clear();
     found_.clear();
+    if (!(range >= 0.0f)) {
+        if (!reportedRange_) Log::error(*this, "range on " + name() + " must be 0 or more; nothing is found");
+        reportedRange_ = true;
+        return;
+    }
     const Vector3 here = transform().position();
     const float rangeSq = range * range;
     const ClassInfo& brainClass = EnemyMeleeAI::staticClassInfo();
@@ -130,7 +136,10 @@ void LockOn::toggleLock() {
 }
 
 void LockOn::update() {
-    if (!lockOnButton.empty() && VirtualInput::of(engine()).getButtonDown(lockOnButton)) toggleLock();
+    if (!lockOnButton.empty()) {
+        if (!input_) input_ = VirtualInput::of(engine());
+        if (input_->getButtonDown(lockOnButton)) toggleLock();
+    }
     GameObject* target = lockedTarget_.get();
     if (!target) {
         lockedTarget_.reset();

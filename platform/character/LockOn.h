@@ -12,6 +12,7 @@
 namespace ot {
 
 class GameObject;
+class VirtualInput;
 
 // The character's lock-on: a search for the targets it could fight, and a lock on the nearest.
 //
@@ -40,7 +41,7 @@ public:
 
     // Settings of the search.
     std::vector<std::string> tagsToFind{"Enemy"};
-    float range = kDefaultRange;
+    float range = kDefaultRange;  // below 0 or not a number: nothing is found (logged once)
     float sightHeight = kDefaultSightHeight;
     int sightLayerMask = ~0;
     // A virtual button that switches the lock on and off each time it goes down; none when empty.
@@ -91,6 +92,8 @@ private:
     std::vector<Found> found_;
     TargetList lockSearch_;
     Ref<GameObject> lockedTarget_;
+    Ref<VirtualInput> input_;
+    bool reportedRange_ = false;
 };
 
 }  // namespace ot

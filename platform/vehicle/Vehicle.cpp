@@ -17,7 +17,10 @@ void Vehicle::registerMethods(ClassInfo& cls) {
     cls.method("exit", &Vehicle::exit);
 }
 
-void Vehicle::awake() { gameObject().setTag(kVehicleTag); }
+void Vehicle::awake() {
+    gameObject().setTag(kVehicleTag);
+    input_ = &VirtualInput::of(engine());
+}
 
 Vehicle* Vehicle::drivenBy(const Engine& engine, const GameObject& who) {
     for (Vehicle* vehicle : engine.findObjectsOfType<Vehicle>()) {
@@ -49,7 +52,8 @@ bool Vehicle::nearestFreeFor(const GameObject& who) const {
 }
 
 void Vehicle::update() {
-    const VirtualInput& input = VirtualInput::of(engine());
+    if (!input_) input_ = &VirtualInput::of(engine());
+    const VirtualInput& input = *input_;
     const bool pressed = engine().input().anyDown();
     if (driven()) {
         if (pressed && input.getButtonDown(VirtualInput::kExitVehicle)) {

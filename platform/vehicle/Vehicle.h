@@ -80,6 +80,8 @@ private:
 
     Ref<GameObject> driver_;
     Ref<GameObject> candidate_;
+    // The engine's registry, found once: it lives for the whole run.
+    Ref<VirtualInput> input_;
     bool inReach_ = false;
 };
 

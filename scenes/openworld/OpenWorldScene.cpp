@@ -18,6 +18,7 @@
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
+#include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
@@ -120,6 +121,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHookTargets(engine);
     buildHubServices(engine, hub);
     buildPhone(engine, hub);
+    buildLevelRoad(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

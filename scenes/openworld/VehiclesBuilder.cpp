@@ -4,20 +4,18 @@
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "platform/character/ShooterWeapon.h"
-#include "platform/character/WeaponPickup.h"
 #include "platform/vehicle/BikeController.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/openworld/PhoneShopItems.h"
+#include "scenes/templates/WeaponTemplates.h"
 
 namespace {
 
 constexpr float kCarSpeed = 14.0f;
 constexpr float kBikeSpeed = 18.0f;
-constexpr float kGunPickupRadius = 1.0f;
 
 // The controls that a vehicle reports to, held until they are gone.
 struct VehicleLinks {
@@ -65,14 +63,12 @@ ot::Template bike(std::size_t index, VehicleLinks links) {
     };
 }
 
+// The sniper rifle, last of the list, carries the scope.
 ot::Template gun(std::size_t index) {
-    return [index](ot::Engine& engine) -> ot::GameObject& {
-        ot::GameObject& object = engine.createObject(phoneOrderName("Gun", index));
-        object.addComponent<ot::ShooterWeapon>().weaponName = kPhoneGuns[index].name;
-        auto& trigger = object.addComponent<ot::SphereCollider>();
-        trigger.isTrigger = true;
-        trigger.radius = kGunPickupRadius;
-        object.addComponent<ot::WeaponPickup>();
+    const ot::Template pickup = gunPickupTemplate(phoneOrderName("Gun", index), index + 1 == kPhoneGuns.size());
+    return [index, pickup](ot::Engine& engine) -> ot::GameObject& {
+        ot::GameObject& object = pickup(engine);
+        if (auto* weapon = object.getComponent<ot::ShooterWeapon>()) weapon->weaponName = kPhoneGuns[index].name;
         return object;
     };
 }

@@ -57,5 +57,18 @@ TEST_F(CharacterHealthHudTest, WithoutATargetItShowsNothingAndSaysSoOnce) {
     EXPECT_EQ(Log::count("CharacterHealthHud: no character to show the health of"), 2u);
 }
 
+TEST_F(CharacterHealthHudTest, ATaggedCharacterMadeLaterBecomesTheTarget) {
+    hud.targetTag = "Player";
+    hud.text = text;
+    frames(1);
+    GameObject& player = engine.createObject("Hero");
+    player.setTag("Player");
+    player.addComponent<CharacterController>().takeDamage(10.0f);
+    frames(1);
+    EXPECT_EQ(text.text(), "90/100");
+    EXPECT_EQ(screen(), (std::vector<std::string>{"Hero health 90/100"}));
+    EXPECT_EQ(Log::count("no character to show"), 1u);
+}
+
 }  // namespace
 }  // namespace ot::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,18 @@ TEST_F(CharacterMeleeTest, WithoutTheAttackLayerOrWhileDeadNothingHappens) {
     small.setBool(CC::kWeakAttack, true);
     frames(5);
     EXPECT_TRUE(small.getBool(CC::kWeakAttack)) << "left for whoever reads it";
+}
+
+TEST_F(CharacterMeleeTest, AReachThatIsNoDistanceReachesNobodyAndSaysSoOnce) {
+    standIn("Enemy", {0.0f, 0.0f, 1.0f});
+    for (const float reach : {0.0f, -1.0f, std::nanf("")}) {
+        character.meleeReach = reach;
+        animator.setBool(CC::kWeakAttack, true);
+        frames(1);
+        untilRest();
+    }
+    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(Log::count("CharacterController: melee reach must be above 0"), 1u);
 }
 
 TEST_F(CharacterMeleeTest, AMissingAttackStateIsLoggedAndSkipped) {

@@ -201,6 +201,20 @@ TEST_F(LockOnTest, ARefreshDropsTheDeadAndTheDestroyedWhileTheOldListEmptiesItsR
     EXPECT_EQ(arena.found(), "Third");
 }
 
+TEST_F(LockOnTest, ARangeBelowZeroFindsNothingAndSaysSoOnce) {
+    arena.fighter("Thug", {0, 0, 2});
+    for (const float bad : {-5.0f, std::nanf("")}) {
+        arena.lockOn.range = bad;
+        EXPECT_EQ(arena.found(), "") << bad;
+        EXPECT_EQ(arena.lockOn.allTargetsForDog(), nullptr);
+    }
+    EXPECT_EQ(Log::count("LockOn: range on Player must be 0 or more; nothing is found"), 1u);
+    arena.lockOn.range = 0.0f;
+    EXPECT_EQ(arena.found(), "");
+    arena.lockOn.range = 2.0f;
+    EXPECT_EQ(arena.found(), "Thug");
+}
+
 TEST_F(LockOnTest, EachAcceptedCandidateIsAnnouncedNearestFirstWithTheListComplete) {
     arena.fighter("Far", {0, 0, 8});
     arena.fighter("Near", {2, 0, 0});

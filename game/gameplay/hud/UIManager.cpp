@@ -5,6 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/fight/MySniperZoomController.h"
+#include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/phone/MobilePhoneController.h"
 #include "platform/input/VirtualInput.h"
 
@@ -32,6 +35,11 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
     cls.method("showMobile", &UIManager::showMobile);
     cls.method("hideMobile", &UIManager::hideMobile);
+    cls.method("punchButtonHelper", &UIManager::punchButtonHelper);
+    cls.method("kickButtonHelper", &UIManager::kickButtonHelper);
+    cls.method("PunchButton", &UIManager::PunchButton);
+    cls.method("KickButton", &UIManager::KickButton);
+    cls.method("sniperZoom", &UIManager::sniperZoom);
 }
 
 void UIManager::awake() { instance = this; }
@@ -87,6 +95,45 @@ void UIManager::holdBike(bool still) {
 void UIManager::finishBikeStop() {
     ot::VirtualInput::of(engine()).setAxis(ot::VirtualInput::kVerticalBike, 0.0f);
     holdBike(false);
+}
+
+void UIManager::fightRelay(bool kick) {
+    if (MyTargetController* fight = MyTargetController::instance.get()) {
+        fight->punchAction(kick);
+    } else if (!reportedNoFight_) {
+        // Once: a held button would repeat it ten times a second.
+        reportedNoFight_ = true;
+        ot::Log::warning(*this, "no fight controller; the punch and kick buttons do nothing");
+    }
+}
+
+void UIManager::punchButtonHelper() { fightRelay(false); }
+
+void UIManager::kickButtonHelper() { fightRelay(true); }
+
+// A second press while held starts the timing again.
+void UIManager::holdRepeat(const char* relay, bool pressed) {
+    cancelInvoke(relay);
+    if (pressed) invokeRepeating(relay, 0.0f, kHoldRepeatSeconds);
+}
+
+void UIManager::PunchButton(bool value) { holdRepeat("punchButtonHelper", value); }
+
+void UIManager::KickButton(bool value) { holdRepeat("kickButtonHelper", value); }
+
+void UIManager::sniperZoom(ot::Ref<ot::GameObject> val) {
+    const ot::GameObject* object = val.get();
+    const ot::Slider* slider = object ? object->getComponent<ot::Slider>() : nullptr;
+    if (!slider) {
+        ot::Log::warning(*this, "sniperZoom needs the zoom slider's object; the zoom stays");
+        return;
+    }
+    MySniperZoomController* zoom = MySniperZoomController::instance.get();
+    if (!zoom) {
+        ot::Log::warning(*this, "no MySniperZoomController; the zoom stays");
+        return;
+    }
+    zoom->setZoom(slider->value());
 }
 
 // Routines stop with the object: a sequence cut short must not leave the bike pushed or frozen.

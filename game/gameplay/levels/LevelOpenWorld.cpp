@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NumberGuard.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/levels/PlayerPrefsManager.h"
+#include "platform/fx/FollowCamera.h"
 
 void LevelOpenWorld::registerMethods(ot::ClassInfo& cls) {
     cls.method("startThisLevel", &LevelOpenWorld::startThisLevel);
@@ -50,9 +50,13 @@ void LevelOpenWorld::setPlayerPosition() {
     }
     player->transform().setPosition(position);
     player->transform().setRotation(rotation);
-    if (ot::GameObject* camera = engine().findWithTag(ot::Camera::kMainCameraTag)) {
+    if (ot::FollowCamera* camera = engine().findObjectOfType<ot::FollowCamera>()) {
         camera->transform().setPosition(position);
         camera->transform().setRotation(rotation);
+        // The rig keeps its own heading and eases after the player: it faces the spot's way and takes
+        // its place behind the player at once, rather than gliding across the town from where it was.
+        camera->setHeading(rotation.eulerAngles().y);
+        camera->snapToTarget();
     } else {
         ot::Log::warning(*this, "no follow camera to move to the level's start");
     }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -208,22 +211,32 @@ void MobilePhoneController::showSecondMobileOfCars(int carNo) { showSecondMobile
 void MobilePhoneController::showSecondMobileOfBikes(int bikeNo) { showSecondMobile(Shop::Bikes, bikeNo); }
 void MobilePhoneController::showSecondMobileOfGuns(int gunNo) { showSecondMobile(Shop::Guns, gunNo); }
 
-void MobilePhoneController::updateLockedLabels(std::vector<ObjPriceClass>& list, const char* keyWord) {
+// A label is written only when its text changes, so a refresh of unchanged shops makes no text.
+void MobilePhoneController::setPriceText(ot::Text& label, int price) {
+    char buffer[16];
+    const auto end = fmt::format_to_n(buffer, sizeof buffer, "{}$", price);
+    const std::string_view text(buffer, static_cast<std::size_t>(end.out - buffer));
+    if (label.text() != text) label.setText(std::string(text));
+}
+
+void MobilePhoneController::updateLockedLabels(std::vector<ObjPriceClass>& list, std::vector<std::string>& keys,
+                                               const char* keyWord) {
     const ot::PreferenceStore& prefs = engine().prefs();
+    while (keys.size() < list.size()) keys.push_back(fmt::format("{}{}IsUnlocked", keyWord, keys.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         ot::Text* label = list[i].vehPriceText.get();
         if (!label) continue;
-        const bool owned = i == 0 || prefs.getInt(fmt::format("{}{}IsUnlocked", keyWord, i)) != 0;
+        const bool owned = i == 0 || prefs.getInt(keys[i]) != 0;
         label->gameObject().setActive(!owned);
-        if (!owned) label->setText(priceLabel(list[i].price));
+        if (!owned) setPriceText(*label, list[i].price);
     }
 }
 
 void MobilePhoneController::updatePriceTexts() {
-    updateLockedLabels(carPricesList, "Car");
-    updateLockedLabels(bikePricesList, "Bike");
+    updateLockedLabels(carPricesList, carKeys_, "Car");
+    updateLockedLabels(bikePricesList, bikeKeys_, "Bike");
     for (const ObjPriceClass& entry : gunsPricesList) {
-        if (ot::Text* label = entry.vehPriceText.get()) label->setText(priceLabel(entry.price));
+        if (ot::Text* label = entry.vehPriceText.get()) setPriceText(*label, entry.price);
     }
 }
 
@@ -374,8 +387,8 @@ std::array<MobilePhoneController::Category, MobilePhoneController::kCategoryCoun
 }
 
 bool MobilePhoneController::validChoice(const Category& category, int index) const {
-    const int position = index - category.firstNumber;
-    return position >= 0 && static_cast<std::size_t>(position) < category.samples->size();
+    const std::int64_t position = static_cast<std::int64_t>(index) - category.firstNumber;
+    return position >= 0 && static_cast<std::uint64_t>(position) < category.samples->size();
 }
 
 void MobilePhoneController::chooseSample(const Category& category, int index) {
@@ -458,7 +471,8 @@ void MobilePhoneController::showPlayerCosmeticsScreen() {
 int MobilePhoneController::cosmeticsTotal() const {
     std::int64_t total = 0;
     for (const Category& category : categories()) total += *category.price;
-    return static_cast<int>(total);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void MobilePhoneController::afterModificationBackToPlayerCosmeticsScreen() {

@@ -205,7 +205,8 @@ private:
     void showSecondMobile(Shop shop, int number);
     void resetShop(Shop shop);
     void tweenPanel(const ot::Ref<ot::GameObject>& panel, float to);
-    void updateLockedLabels(std::vector<ObjPriceClass>& list, const char* keyWord);
+    void updateLockedLabels(std::vector<ObjPriceClass>& list, std::vector<std::string>& keys, const char* keyWord);
+    static void setPriceText(ot::Text& label, int price);
     bool orderVehicle(Shop shop, int index);
     bool pay(int price, const char* notEnough);
     void switchScreen(const ot::Ref<ot::GameObject>& screen, bool resetPanels, bool refreshLabels);
@@ -215,6 +216,9 @@ private:
     void setMobileButtons(bool open);
     ComboPointsController* wallet();
 
+    // "Car" + i + "IsUnlocked" and "Bike" + i + "IsUnlocked", made once per item.
+    std::vector<std::string> carKeys_;
+    std::vector<std::string> bikeKeys_;
     // The detail panel open last, for the screen: none after a reset.
     int openDetail_ = -1;
     Shop openShop_ = Shop::Cars;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +13,7 @@
 #include "game/gameplay/levels/LevelOpenWorld.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/levels/PlayerPrefsManager.h"
+#include "platform/fx/FollowCamera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -30,8 +30,8 @@ protected:
         hub = &hubObject.addComponent<GameController>();
         hub->AllPlayers = {[](Engine& e) -> GameObject& { return e.createObject("Player"); }};
         hubObject.setActive(true);
-        camera = &engine.createObject("FollowCamera");
-        camera->setTag(Camera::kMainCameraTag);
+        camera = &engine.createObject("MainCamera");
+        camera->addComponent<FollowCamera>().setTarget(hub->Player);
     }
 
     LevelsControllerOpenWorld& makeLevels(int targets = 1) {
@@ -119,7 +119,10 @@ TEST_F(LevelsControllerOpenWorldTest, TheStartHidesThePlayerUntilALaterStartThis
     const Transform& spot = first.posForPlayer->transform();
     EXPECT_EQ(player().transform().position(), spot.position());
     EXPECT_EQ(player().transform().rotation(), spot.rotation());
-    EXPECT_EQ(camera->transform().position(), spot.position());
+    // The rig faces the spot's way from its place behind the player.
+    FollowCamera& rig = *camera->getComponent<FollowCamera>();
+    EXPECT_NEAR(rig.heading(), 45.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::distance(camera->transform().position(), spot.position()), rig.offset.magnitude(), 1e-3f);
     EXPECT_EQ(hub->playerStartPos, spot.position());
 }
 

@@ -224,17 +224,18 @@ TEST_F(MobilePhoneControllerTest, OpeningSwapsThePhoneButtonsAndShowsHomeClosing
 }
 
 TEST_F(MobilePhoneControllerTest, EachScreenSwitchRunsItsStepsOfTheTable) {
+    // By the names the phone's buttons call.
     struct Case {
-        void (Phone::*show)();
+        const char* show;
         const char* screen;
         bool resetsPanels;
         bool refreshesLabels;
     };
     const Case cases[] = {
-        {&Phone::showHomeScreen, "Home", true, false},  {&Phone::showTouchPadScreen, "DialPad", false, false},
-        {&Phone::showCarsScreen, "Cars", true, true},   {&Phone::showBikeScreen, "Bikes", true, true},
-        {&Phone::showGunsScreen, "Guns", true, true},   {&Phone::showAIScreen, "AI", false, false},
-        {&Phone::showHelpScreen, "Help", false, false},
+        {"showHomeScreen", "Home", true, false},  {"showTouchPadScreen", "DialPad", false, false},
+        {"showCarsScreen", "Cars", true, true},   {"showBikeScreen", "Bikes", true, true},
+        {"showGunsScreen", "Guns", true, true},   {"showAIScreen", "AI", false, false},
+        {"showHelpScreen", "Help", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -242,7 +243,8 @@ TEST_F(MobilePhoneControllerTest, EachScreenSwitchRunsItsStepsOfTheTable) {
         phone->showSecondMobileOfGuns(2);
         phone->carPricesList[1].vehPriceText->gameObject().setActive(false);
         phone->inputText->setText("12");
-        (phone->*c.show)();
+        const Value none;
+        phone->classInfo().find(c.show)->call(*phone, &none);
         EXPECT_EQ(openScreens(), c.screen);
         EXPECT_EQ(phone->inputText->text(), "");
         EXPECT_EQ(phone->allGunsObjects[2]->activeSelf(), !c.resetsPanels);
