@@ -275,14 +275,13 @@ protected:
 };
 
 TEST_F(SimpleCollisionContactTest, ALastingDogContactBitesOnceUntilTheResetAndANewContact) {
-    GameObject& dog = visitor("Dog", "PlayerDog", true);  // a tag that holds "Dog"; a solid collider
+    GameObject& dog = visitor("Stray", "PlayerDog", false);  // a tag that holds "Dog"; a solid collider
     frames(1);
     EXPECT_EQ(damageTaken(), 0.0f);  // the contact begins: no bite yet
     frames(1);
     EXPECT_EQ(damageTaken(), 300.0f);
     EXPECT_TRUE(enemy->body->isKinematic);
     EXPECT_TRUE(enemy->reactions->called);
-    EXPECT_TRUE(dog.getComponent<CompanionController>()->isInvoking("goBackToPlayer"));
     EXPECT_EQ(enemy->ai->lastDamage().sender.get(), &dog);
     enemy->ai->run();
     seconds(0.15);
@@ -299,6 +298,20 @@ TEST_F(SimpleCollisionContactTest, ALastingDogContactBitesOnceUntilTheResetAndAN
     EXPECT_EQ(damageTaken(), 300.0f);
     frames(1);
     EXPECT_EQ(damageTaken(), 600.0f);
+}
+
+// The companion bites only while it chases, and switches its bite collider off right after the bite.
+TEST_F(SimpleCollisionContactTest, TheCompanionsChaseEndsInOneBite) {
+    GameObject& dog = visitor("Dog", "Dog", true, true);
+    auto& companion = *dog.getComponent<CompanionController>();
+    frames(2);
+    EXPECT_EQ(damageTaken(), 0.0f);  // following: its bite collider is off
+    companion.attackAtTarget(&enemy->reactions->gameObject());
+    seconds(0.2);
+    EXPECT_EQ(damageTaken(), 300.0f);
+    EXPECT_TRUE(companion.isInvoking("goBackToPlayer"));
+    seconds(1.0);
+    EXPECT_EQ(damageTaken(), 300.0f);
 }
 
 TEST_F(SimpleCollisionContactTest, ADogWithoutItsControllerStillBites) {
