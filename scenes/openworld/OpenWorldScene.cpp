@@ -20,6 +20,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -122,6 +123,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHubServices(engine, hub);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
+    buildStreetEnemies(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
