@@ -136,7 +136,10 @@ void LockOn::toggleLock() {
 }
 
 void LockOn::update() {
-    if (!lockOnButton.empty() && VirtualInput::of(engine()).getButtonDown(lockOnButton)) toggleLock();
+    if (!lockOnButton.empty()) {
+        if (!input_) input_ = VirtualInput::of(engine());
+        if (input_->getButtonDown(lockOnButton)) toggleLock();
+    }
     GameObject* target = lockedTarget_.get();
     if (!target) {
         lockedTarget_.reset();

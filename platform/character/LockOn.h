@@ -12,6 +12,7 @@
 namespace ot {
 
 class GameObject;
+class VirtualInput;
 
 // The character's lock-on: a search for the targets it could fight, and a lock on the nearest.
 //
@@ -91,6 +92,7 @@ private:
     std::vector<Found> found_;
     TargetList lockSearch_;
     Ref<GameObject> lockedTarget_;
+    Ref<VirtualInput> input_;
     bool reportedRange_ = false;
 };
 

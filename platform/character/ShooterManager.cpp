@@ -45,7 +45,12 @@ void ShooterManager::setAlwaysAiming(bool value) { alwaysAiming_ = value; }
 bool ShooterManager::isAiming() const {
     if (currentWeapon_.empty()) return false;
     if (alwaysAiming_) return true;
-    return !aimButton.empty() && VirtualInput::of(engine()).getButton(aimButton);
+    return !aimButton.empty() && input().getButton(aimButton);
+}
+
+VirtualInput& ShooterManager::input() const {
+    if (!input_) input_ = VirtualInput::of(engine());
+    return *input_;
 }
 
 void ShooterManager::update() {

@@ -10,6 +10,7 @@
 namespace ot {
 
 class GameObject;
+class VirtualInput;
 class ShooterWeapon;
 
 // The character's gun handling: the gun in hand (the current weapon) and aiming.
@@ -46,7 +47,10 @@ protected:
     void update() override;
 
 private:
+    VirtualInput& input() const;
+
     Ref<ShooterWeapon> currentWeapon_;
+    mutable Ref<VirtualInput> input_;
     bool alwaysAiming_ = false;
     bool wasAiming_ = false;
 };
