@@ -21,7 +21,6 @@
 #include "game/gameplay/fight/FightButtonsRelay.h"
 #include "game/gameplay/fight/MySniperZoomController.h"
 #include "game/gameplay/hud/UIManager.h"
-#include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
 
 namespace {
@@ -33,17 +32,6 @@ constexpr float kDogTurnSpeed = 8.0f;
 const ot::Vector3 kDogBiteSize{0.6f, 0.8f, 1.0f};
 constexpr float kSniperWideLens = 40.0f;
 constexpr float kSniperNarrowLens = 5.0f;
-
-// Street enemies stand down the road the player faces at the spawn (12, 0, -4, heading +x).
-struct StreetEnemySpot {
-    const char* name;
-    ot::Vector3 position;
-};
-constexpr float kStreetEnemyNotice = 2.5f;
-constexpr StreetEnemySpot kStreetEnemies[] = {
-    {"StreetEnemy1", {22.0f, 0.0f, -4.0f}},
-    {"StreetEnemy2", {30.0f, 0.0f, 2.0f}},
-};
 
 void buildDog(ot::Engine& engine) {
     ot::GameObject& dog = engine.createObject("Dog");
@@ -83,8 +71,6 @@ void buildDog(ot::Engine& engine) {
     companion.dogMesh = &mesh;
     companion.bloodEffect = &blood;
 }
-
-void buildStreetEnemies(ot::Engine&) {}
 
 // The trails that the player's attack states switch through the hub's six channels.
 void buildTrails(ot::Engine& engine) {
@@ -164,7 +150,6 @@ void buildFightControls(ot::Engine& engine) {
 
 void buildFight(ot::Engine& engine) {
     buildDog(engine);
-    buildStreetEnemies(engine);
     buildTrails(engine);
     buildFightControls(engine);
 }
