@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Camera.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -82,7 +83,7 @@ void GroundDash::dash() {
     dashing_ = true;
     air_ = air;
     covered_ = 0.0f;
-    elapsed_ = 0.0f;
+    elapsedMicros_ = 0;
     height_ = transform().position().y;
     ++dashCount_;
     // The character turns to where it dashes; in the Character mode it already faces that way.
@@ -100,8 +101,11 @@ void GroundDash::dash() {
 void GroundDash::update() {
     if (!dashing_ && VirtualInput::of(engine()).getButtonDown(kDashButton)) dash();
     if (!dashing_) return;
-    elapsed_ += engine().clock().deltaTime();
-    const float fraction = duration > 0.0f ? std::min(elapsed_ / duration, 1.0f) : 1.0f;
+    // Whole microseconds, so a dash of N frames' length ends in its Nth frame, at any rate.
+    elapsedMicros_ += engine().clock().deltaMicros();
+    const double length = static_cast<double>(Clock::toMicros(duration));
+    const float fraction =
+        length > 0.0 ? static_cast<float>(std::min(static_cast<double>(elapsedMicros_) / length, 1.0)) : 1.0f;
     const float reach = distance * fraction;
     moveBy(direction_ * (reach - covered_));
     covered_ = reach;

@@ -76,7 +76,7 @@ private:
     DashDirection mode_ = DashDirection::Camera;
     Vector3 direction_ = Vector3::forward();
     float covered_ = 0.0f;
-    float elapsed_ = 0.0f;
+    std::int64_t elapsedMicros_ = 0;
     float height_ = 0.0f;
     bool dashing_ = false;
     bool air_ = false;

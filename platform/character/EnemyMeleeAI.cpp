@@ -168,7 +168,13 @@ void EnemyMeleeAI::searchTarget(float dt) {
 
 void EnemyMeleeAI::strike(GameObject& target) {
     cooldown_ = std::max(attackInterval, 0.05f);
-    if (Animator* a = animator_.get()) a->setTrigger("Attack");
+    if (Animator* a = animator_.get()) {
+        if (a->hasState(attackState, CharacterController::kAttackLayer)) {
+            a->play(attackState, CharacterController::kAttackLayer);
+        } else if (a->hasParameter("Attack")) {
+            a->setTrigger("Attack");
+        }
+    }
     if (auto* character = target.getComponent<CharacterController>()) character->takeDamage(attackDamage);
 }
 

@@ -30,7 +30,8 @@ class NavigationAgent;
 // `resetHealth` brings it back to full health.
 //
 // Animator parameters it sets when an animator is on its object: "RecoilID" (int) and
-// "TriggerRecoil" (bool) on a recoil, "Attack" (trigger) on each strike, "isDead" (bool).
+// "TriggerRecoil" (bool) on a recoil, "isDead" (bool). Each strike plays `attackState` on the
+// attack layer when the animator has it, else sets the trigger "Attack" when it has that.
 class EnemyMeleeAI : public Component, public Inspectable {
     OT_CLASS(EnemyMeleeAI, Component)
 
@@ -49,6 +50,7 @@ public:
     float walkSpeed = 1.5f;
     float runSpeed = 3.5f;
     float recoilSeconds = 0.5f;
+    std::string attackState = "Punch0";
     std::string targetTag;
     float searchInterval = 0.5f;
 

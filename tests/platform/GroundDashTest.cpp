@@ -54,6 +54,16 @@ TEST_F(GroundDashTest, ButtonDashCoversItsDistanceAtAnyFrameRate) {
     }
 }
 
+TEST_F(GroundDashTest, ADashOfFifteenFramesEndsInItsFifteenthFrame) {
+    dash.duration = 0.25f;
+    int finishedAt = 0;
+    dash.onDashFinish.addListener([&] { finishedAt = static_cast<int>(engine.clock().frameCount()); });
+    pressDash();
+    const int pressedAt = static_cast<int>(engine.clock().frameCount()) + 1;
+    frames(20);
+    EXPECT_EQ(finishedAt - pressedAt + 1, 15);
+}
+
 TEST_F(GroundDashTest, DirectionModeChoosesFacingOrView) {
     struct Case {
         DashDirection mode;

@@ -58,8 +58,9 @@ TEST_F(EnemyMeleeAITest, DamageLowersHealthAndTheEmptyingHitKillsOnce) {
     EXPECT_FLOAT_EQ(ai.health(), 0.0f);
     EXPECT_TRUE(ai.isDead());
     EXPECT_EQ(ai.state(), EnemyMeleeAI::State::Dead);
-    EXPECT_EQ(trace.joined(), "SceneReaction:float=30.000000 SceneReaction:float=90.000000"
-                              " SceneReaction:object=Thug");
+    EXPECT_EQ(trace.joined(),
+              "SceneReaction:float=30.000000 SceneReaction:float=90.000000"
+              " SceneReaction:object=Thug");
     EXPECT_TRUE(animator.getBool("isDead"));
 }
 
