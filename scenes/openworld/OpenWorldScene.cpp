@@ -15,6 +15,7 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
@@ -121,6 +122,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildCameraRig(engine);
     buildHookTargets(engine);
     buildHubServices(engine, hub);
+    buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
