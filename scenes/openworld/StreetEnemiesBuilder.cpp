@@ -12,10 +12,11 @@ struct StreetEnemySpot {
     ot::Vector3 position;
 };
 
-// Down the road the player faces at the spawn (12, 0, -4, heading +x), beyond their notice range of it.
+// Down the road the player faces at the spawn (12, 0, -4, heading +x), out of the lock-on's reach
+// from it: the player starts without a target.
 constexpr StreetEnemySpot kStreetEnemies[] = {
-    {"StreetEnemy1", {24.0f, 0.0f, -4.0f}},
-    {"StreetEnemy2", {30.0f, 0.0f, 2.0f}},
+    {"StreetEnemy1", {30.0f, 0.0f, -4.0f}},
+    {"StreetEnemy2", {34.0f, 0.0f, -10.0f}},
 };
 
 }  // namespace
