@@ -4,17 +4,28 @@ namespace ot {
 
 DemoScript DemoScript::current() {
     return DemoScript{
-        "Open Town demo: the menu, the achievements screen, then into the town with its HUD, a toast, "
-        "the message feed, a revive offer and the timed interstitial",
+        "Open Town demo: the menu with its character shop, level selector and achievements screen, then "
+        "through the selector into the town at the first level: its objective, the pause bar, the HUD, a "
+        "toast, the message feed, a revive offer and the timed interstitial",
         0,
         {
-            "pref set Cash int 2500",
-            "wait 1",
+            "pref set Cash int 3000",
+            "wait 1.2",
+            "tap CharacterSelection.next",
+            "tap CharacterSelection.unlockCharacter",
+            "tap MainMenuController.nextLevel",
+            "tap MainMenuController.selectLevel",
+            "tap MainMenuController.prevLevel",
             "tap AchievementController.ShowAchievements",
             "wait 1",
             "tap \"Close\"",
-            "tap OpenWorldEntry.enterOpenWorld",
-            "wait 3",
+            "tap MainMenuController.selectLevel",
+            "wait 1.5",
+            "tap AdsOverlay.closeAd",
+            "wait 2",
+            "tap GameController.pauseMenu",
+            "wait 0.5",
+            "tap \"Resume\"",
             "call GameController.ShowToastMessage \"Find the townsfolk with a task for you.\"",
             "call PassengerMsgsController.showDriverMsg \"Welcome to town!\"",
             "wait 1",

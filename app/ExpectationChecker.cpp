@@ -4,6 +4,7 @@
 
 #include "app/ArgParser.h"
 #include "app/GameSession.h"
+#include "app/ScreenPrinter.h"
 #include "app/TextFormat.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -54,6 +55,7 @@ const std::vector<ExpectationChecker::Kind>& ExpectationChecker::kinds() {
         {"log", &E::log, 1, 1, "expect log \"TEXT\"", "a log line since the start contains TEXT"},
         {"nolog", &E::noLog, 1, 1, "expect nolog \"TEXT\"", "no log line since the start contains TEXT"},
         {"event", &E::event, 2, 2, "expect event CHANNEL N", "the channel was raised N times since the start"},
+        {"screen", &E::screen, 1, 1, "expect screen \"TEXT\"", "a line of the screen as printed now contains TEXT"},
     };
     return kinds;
 }
@@ -225,6 +227,16 @@ CommandResult ExpectationChecker::event(Args args) {
     if (!raised) return seen("no event channel named " + args[0].text);
     if (*raised == *expected) return CommandResult::ok();
     return seen(std::to_string(*raised) + (*raised == 1 ? " raise" : " raises"));
+}
+
+// What only the screen prints (a component's own lines, say) is checked where the player reads it.
+CommandResult ExpectationChecker::screen(Args args) {
+    ScreenPrinter printer;
+    // A text holds no line break, so a match never spans two lines.
+    if (printer.print(session_.engine(), session_.upcomingScene()).find(args[0].text) != std::string::npos) {
+        return CommandResult::ok();
+    }
+    return seen("no screen line with " + TextFormat::quoted(args[0].text));
 }
 
 }  // namespace ot

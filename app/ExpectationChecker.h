@@ -22,7 +22,7 @@ public:
     static constexpr float kDefaultPositionTolerance = 0.01f;
 
     // `args` starts with the kind: pref, toast, notoast, scene, active, inactive, text, position, log,
-    // nolog, event.
+    // nolog, event, screen.
     CommandResult check(std::span<const Token> args);
     // Whether the kind exists and has its arguments, without looking at the game.
     static CommandResult validate(std::span<const Token> args);
@@ -53,6 +53,7 @@ private:
     CommandResult log(Args args);
     CommandResult noLog(Args args);
     CommandResult event(Args args);
+    CommandResult screen(Args args);
 
     std::string storedValue(const std::string& key) const;
     // The first log line of this run holding `text`; `linesSeen` is how many there were.

@@ -65,6 +65,8 @@ protected:
     virtual void start() {}
     virtual void update() {}
     virtual void lateUpdate() {}
+    // At the physics step, before its contacts, with the frame's game time; skipped while it stands still.
+    virtual void fixedUpdate(float /*stepSeconds*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}

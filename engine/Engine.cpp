@@ -94,6 +94,7 @@ void Engine::stepMicros(std::int64_t realDeltaMicros) {
     phase_ = FramePhase::Start;
     runStarts();
     phase_ = FramePhase::Physics;
+    runFixedUpdates();
     try {
         physics_->step(*this);
     } catch (...) {
@@ -176,6 +177,18 @@ void Engine::runUpdates(bool late) {
         } else {
             guarded(*c, "update", [c] { c->update(); });
         }
+    }
+}
+
+void Engine::runFixedUpdates() {
+    // Like the physics step, a frame whose game time stands still has no step.
+    const float dt = clock_.deltaTime();
+    if (!(dt > 0.0f)) return;
+    const std::size_t count = fixedUpdaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (!c->started_ || c->marked_ || !c->enabled_ || !c->gameObject().activeInHierarchy()) continue;
+        guarded(*c, "fixedUpdate", [c, dt] { c->fixedUpdate(dt); });
     }
 }
 
@@ -266,6 +279,7 @@ void Engine::componentAttached(Component& component) {
     components_.push_back(&component);
     if (component.hasStep(ComponentStep::Update)) updaters_.push_back(&component);
     if (component.hasStep(ComponentStep::LateUpdate)) lateUpdaters_.push_back(&component);
+    if (component.hasStep(ComponentStep::FixedUpdate)) fixedUpdaters_.push_back(&component);
     GameObject& obj = component.gameObject();
     if (obj.pendingBuild_ || obj.marked_ || !obj.activeInHierarchy()) return;
     component.awoken_ = true;
@@ -440,6 +454,7 @@ void Engine::flushDestroyed() {
     const auto freedComponent = [&](const Component* c) { return freedComponents.count(c) > 0; };
     std::erase_if(updaters_, freedComponent);
     std::erase_if(lateUpdaters_, freedComponent);
+    std::erase_if(fixedUpdaters_, freedComponent);
     startQueue_.removeIf(freedComponent);
     for (const auto& obj : objects_) {
         if (freed.count(obj.get())) {

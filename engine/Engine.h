@@ -129,6 +129,7 @@ private:
     void completePendingLoad();
     void runStarts();
     void runUpdates(bool late);
+    void runFixedUpdates();
     void runDelayedDestroys();
     void flushDestroyed();
     void teardownAll(bool keepPersistent);
@@ -168,6 +169,7 @@ private:
     StartQueue startQueue_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_;
     // Subtrees being walked, parents first; nested walks stack on top (kept so walks allocate nothing).
     std::vector<Ref<GameObject>> walk_;
 };

@@ -24,9 +24,11 @@ public:
 
     void pressButton(const std::string& name) { queue_.push_back({"button:" + name, true}); }
     void releaseButton(const std::string& name) { queue_.push_back({"button:" + name, false}); }
-    bool getButton(const std::string& name) const { return held_.count("button:" + name) > 0; }
-    bool getButtonDown(const std::string& name) const { return down_.count("button:" + name) > 0; }
-    bool getButtonUp(const std::string& name) const { return up_.count("button:" + name) > 0; }
+    bool getButton(const std::string& name) const { return held_.count(buttonId(name)) > 0; }
+    bool getButtonDown(const std::string& name) const { return down_.count(buttonId(name)) > 0; }
+    bool getButtonUp(const std::string& name) const { return up_.count(buttonId(name)) > 0; }
+    // Whether any key or button went down this frame: a free test before asking by name.
+    bool anyDown() const { return !down_.empty(); }
 
     void setAxis(const std::string& name, float value) { axes_[name] = value; }
     float getAxis(const std::string& name) const;
@@ -39,6 +41,14 @@ public:
     void beginFrame();
 
 private:
+    // The id a button is kept under, built in one reused buffer: controllers read buttons every
+    // frame, and a steady frame allocates nothing.
+    const std::string& buttonId(const std::string& name) const {
+        lookup_.assign("button:");
+        lookup_ += name;
+        return lookup_;
+    }
+
     struct Event {
         std::string id;
         bool press;
@@ -49,6 +59,7 @@ private:
     std::set<std::string> up_;
     std::set<std::string> releaseNextFrame_;
     std::map<std::string, float> axes_;
+    mutable std::string lookup_;
 };
 
 }  // namespace ot

@@ -13,8 +13,9 @@ enum class ComponentStep : std::uint8_t {
     Update = 2,
     LateUpdate = 4,
     Physics = 8,  // any trigger or collision notification
+    FixedUpdate = 16,
 };
-inline constexpr std::uint8_t kAllComponentSteps = 1 | 2 | 4 | 8;
+inline constexpr std::uint8_t kAllComponentSteps = 1 | 2 | 4 | 8 | 16;
 
 namespace detail {
 template <class X, class R, class... A>
@@ -36,6 +37,7 @@ public:
         if (updateBit()) out |= bit(ComponentStep::Update);
         if (lateUpdateBit()) out |= bit(ComponentStep::LateUpdate);
         if (physicsBit()) out |= bit(ComponentStep::Physics);
+        if (fixedUpdateBit()) out |= bit(ComponentStep::FixedUpdate);
         return out;
     }
 
@@ -52,6 +54,7 @@ private:
     static constexpr bool startBit() { return OT_STEP_DECLARED(start); }
     static constexpr bool updateBit() { return OT_STEP_DECLARED(update); }
     static constexpr bool lateUpdateBit() { return OT_STEP_DECLARED(lateUpdate); }
+    static constexpr bool fixedUpdateBit() { return OT_STEP_DECLARED(fixedUpdate); }
     static constexpr bool physicsBit() {
         return OT_STEP_DECLARED(onTriggerEnter) || OT_STEP_DECLARED(onTriggerStay) || OT_STEP_DECLARED(onTriggerExit) ||
                OT_STEP_DECLARED(onCollisionEnter) || OT_STEP_DECLARED(onCollisionStay) ||

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/achievements/AchievementController.h"
+#include "game/gameplay/menu/MainMenuController.h"
 #include "platform/feedback/AchievementDefinitions.h"
 #include "platform/feedback/AchievementDisplayItem.h"
 #include "platform/feedback/AchievementProgressBar.h"
@@ -121,9 +122,14 @@ AchievementController& liveScreen(AchievementController& builtNow) {
     return survivor && !survivor->marked() ? *survivor : builtNow;
 }
 
-void buildOpenButton(ot::Engine& engine, AchievementController& screen) {
+// Opens the panel through the menu when there is one, then fills it.
+void buildOpenButton(ot::Engine& engine, AchievementController& screen, MainMenuController* menu) {
     ot::Button& open = ot::Widgets::button(engine, "AchievementsButton", nullptr, "Achievements");
-    if (screen.achievementPanel) open.onClick.wire(*screen.achievementPanel, "setActive", true);
+    if (menu) {
+        open.onClick.wire(*menu, "showAchievementMenu");
+    } else if (screen.achievementPanel) {
+        open.onClick.wire(*screen.achievementPanel, "setActive", true);
+    }
     open.onClick.wire(screen, "ShowAchievements");
 }
 
@@ -137,6 +143,12 @@ ot::AchievementDefinitions& gameAchievementDefinitions(ot::Engine& engine) {
 
 AchievementController& buildAchievementsScreen(ot::Engine& engine) {
     AchievementController& builtNow = buildRoot(engine);
-    buildOpenButton(engine, liveScreen(builtNow));
+    buildOpenButton(engine, liveScreen(builtNow), nullptr);
+    return builtNow;
+}
+
+AchievementController& buildAchievementsScreen(ot::Engine& engine, MainMenuController& menu) {
+    AchievementController& builtNow = buildRoot(engine);
+    buildOpenButton(engine, liveScreen(builtNow), &menu);
     return builtNow;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class AchievementController;
+class MainMenuController;
 
 namespace ot {
 class AchievementDefinitions;
@@ -18,3 +19,5 @@ ot::AchievementDefinitions& gameAchievementDefinitions(ot::Engine& engine);
 // button that opens it. In a menu built again, the new root removes itself and the button opens the
 // screen that survived.
 AchievementController& buildAchievementsScreen(ot::Engine& engine);
+// The same with the menu's button opening the screen through `menu`.
+AchievementController& buildAchievementsScreen(ot::Engine& engine, MainMenuController& menu);

@@ -2,14 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Widgets.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/InitSV.h"
 #include "game/ads/UmpManagerz.h"
 #include "game/events/GameEvent.h"
 #include "scenes/menu/AchievementsScreenBuilder.h"
-#include "scenes/menu/OpenWorldEntry.h"
+#include "scenes/menu/CharacterShopBuilder.h"
+#include "scenes/menu/MainMenuBuilder.h"
 #include "scenes/templates/AdRewardLink.h"
 
 namespace {
@@ -23,20 +22,15 @@ void buildAdsManager(ot::Engine& engine) {
     ads.onRewardVideoCompleted.wire(rewardVideoCompletedChannel(engine), "Raise");
 }
 
-void buildPlayButton(ot::Engine& engine) {
-    ot::GameObject& canvas = engine.createObject("MenuCanvas");
-    ot::Button& play = ot::Widgets::button(engine, "PlayButton", canvas, "Play");
-    play.onClick.wire(play.gameObject().addComponent<OpenWorldEntry>(), "enterOpenWorld");
-}
-
 }  // namespace
 
 void buildMenuScene(ot::Engine& engine) {
     buildAdsManager(engine);
     engine.createObject("UmpManager").addComponent<UmpManagerz>();
     engine.createObject("Analytics").addComponent<InitSV>();
-    buildPlayButton(engine);
-    buildAchievementsScreen(engine);
+    MainMenuController& menu = buildMainMenu(engine);
+    buildCharacterShop(engine, menu);
+    buildAchievementsScreen(engine, menu);
 }
 
 void registerMenuScene(ot::Engine& engine) {

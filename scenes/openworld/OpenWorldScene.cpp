@@ -14,8 +14,13 @@
 #include "game/gameplay/hub/GameController.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
+#include "scenes/openworld/LevelsBuilder.h"
+#include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -113,7 +118,12 @@ void buildOpenWorldScene(ot::Engine& engine) {
     GameController& hub = buildHub(engine);
     buildSettingsPanel(engine, hub);
     buildHud(engine);
+    buildCameraRig(engine);
+    buildHookTargets(engine);
     buildHubServices(engine, hub);
+    buildFight(engine);
+    buildPhone(engine, hub);
+    buildLevelRoad(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

@@ -61,7 +61,7 @@ TEST_P(AdsProfileTest, TheMenuStartsTheAdsAndTheGameGoesOnWhateverTheServiceAnsw
     EXPECT_EQ(ads.fullScreenAd() != nullptr, fill()) << "nothing shows without a fill";
     session_->advance(4.0);
 
-    GameObject* play = engine().findActive("PlayButton");
+    GameObject* play = engine().findActive("SelectLevelButton");
     ASSERT_TRUE(play);
     EXPECT_TRUE(play->getComponent<Button>()->click());
     session_->advance(2.0);

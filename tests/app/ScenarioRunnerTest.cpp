@@ -51,6 +51,10 @@ TEST_F(ScenarioRunnerTest, AScriptWhoseExpectationsHoldExitsZero) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(ScenarioRunnerTest, ScreenExpectationReadsThePrintedScreen) {
+    EXPECT_EQ(run("wait 0.1\ntap DemoBoard.addPoint\nexpect screen \"Points: 1\"\n"), 0) << err.str();
+}
+
 TEST_F(ScenarioRunnerTest, CommandsBeforeTheFirstFrameRunBeforeTheSceneLoads) {
     EXPECT_EQ(run("pref set DemoPoints int 7\n"
                   "expect inactive Board\n"
@@ -127,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"NoLog", "tap DemoBoard.addPoint\nexpect nolog \"Points:\"", "seen the log line \"Points: 1\""},
         FailingCase{"Event", "tap DemoBoard.addPoint\nexpect event demoPointAdded 2", "seen 1 raise"},
         FailingCase{"EventUnknown", "expect event noSuchChannel 0", "seen no event channel named noSuchChannel"},
+        FailingCase{"Screen", "expect screen \"Points: 9\"", "seen no screen line with \"Points: 9\""},
         FailingCase{"TapNothingWired", "tap DemoBoard.fly", "no active button wired to DemoBoard.fly"},
         FailingCase{"TapDisabled", "tap DemoBoard.resetPoints",
                     "the button wired to DemoBoard.resetPoints is disabled"},

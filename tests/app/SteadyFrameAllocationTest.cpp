@@ -95,7 +95,7 @@ TEST(SteadyFrameAllocationTest, TheCounterSeesAllocationsOnlyWhileArmed) {
     EXPECT_EQ(inside, 3);  // the int, the string object and its text
 }
 
-// The town as the player reaches it: the menu, then its entry button, then two full ad cycles (quiet
+// The town as the player reaches it: the menu, then its level selector, then two full ad cycles (quiet
 // wait, countdown, interstitial, reload) so every buffer and pool has met its largest need. After that,
 // frame after frame of the town, through eight more ad cycles, allocates nothing.
 TEST(SteadyFrameAllocationTest, TheTownEnteredFromTheMenuAllocatesNothingInSteadyFrames) {
@@ -107,7 +107,8 @@ TEST(SteadyFrameAllocationTest, TheTownEnteredFromTheMenuAllocatesNothingInStead
     ASSERT_TRUE(session) << error;
     std::ostringstream screen;
     ScenarioInterpreter play(*session, screen);
-    for (const char* line : {"wait 3", "tap OpenWorldEntry.enterOpenWorld", "frames 2", "expect scene 1", "wait 45"}) {
+    for (const char* line :
+         {"wait 3", "tap MainMenuController.selectLevel", "wait 1", "frames 2", "expect scene 1", "wait 45"}) {
         const CommandResult result = play.execute(line);
         ASSERT_TRUE(result.isOk()) << line << ": " << result.message;
     }

@@ -61,6 +61,19 @@ public:
     void onTriggerEnter(Collider&) override { note("trigger"); }
 };
 
+// Writes each step time it is handed.
+struct Stepping : Noted {
+    OT_CLASS(Stepping, Noted)
+public:
+    std::vector<float> stepTimes;
+
+protected:
+    void fixedUpdate(float stepSeconds) override {
+        note("fixed");
+        stepTimes.push_back(stepSeconds);
+    }
+};
+
 std::uint8_t bits(std::initializer_list<ComponentStep> steps) {
     std::uint8_t out = 0;
     for (ComponentStep s : steps) out |= static_cast<std::uint8_t>(s);
@@ -75,6 +88,7 @@ TEST_F(FrameDispatchTest, EachClassIsVisitedAtTheStepsItHasAndOnlyThere) {
     EXPECT_EQ(componentStepsOf<UpdatingWithoutEntry>(), bits({S::Update}));
     EXPECT_EQ(componentStepsOf<InheritsUpdate>(), bits({S::Update}));
     EXPECT_EQ(componentStepsOf<Listening>(), bits({S::Physics}));
+    EXPECT_EQ(componentStepsOf<Stepping>(), bits({S::FixedUpdate}));
     // A private override: visited at its step at least (at every step where it cannot be named).
     EXPECT_TRUE(componentStepsOf<PrivateUpdate>() & bits({S::Update}));
 
@@ -98,6 +112,54 @@ TEST_F(FrameDispatchTest, EachClassIsVisitedAtTheStepsItHasAndOnlyThere) {
               " Updating:update PrivateUpdate:update Noted:update Updating:update"
               " Late:late");
     for (const auto& c : obj.components()) EXPECT_TRUE(c->started()) << c->classInfo().name();
+}
+
+// The step at each physics step gets the frame's game time, comes after the first-frame steps and before
+// the contacts, and is skipped like them: before the first frame, while switched off, and in a frame whose
+// game time stands still.
+TEST_F(FrameDispatchTest, PhysicsStepRunsWithTheFramesGameTimeOnlyWhileGameTimeMoves) {
+    GameObject& obj = engine.createObject("o");
+    obj.addComponent<SphereCollider>().isTrigger = true;
+    Stepping& stepping = obj.addComponent<Stepping>();
+    stepping.trace = &trace;
+    Listening& listening = obj.addComponent<Listening>();
+    listening.trace = &trace;
+    obj.addComponent<Late>().trace = &trace;
+    engine.createObject("other").addComponent<SphereCollider>();
+    frames(1);
+    EXPECT_EQ(trace.joined(), "Late:start Stepping:fixed Listening:trigger Late:late");
+
+    stepping.stepTimes.clear();
+    engine.clock().setTimeScale(0.5f);
+    frames(1, 0.1);
+    engine.clock().setTimeScale(0.0f);
+    frames(2, 0.1);
+    engine.clock().setTimeScale(1.0f);
+    frames(1, 0.1);
+    ASSERT_EQ(stepping.stepTimes.size(), 2u);
+    EXPECT_NEAR(stepping.stepTimes[0], 0.05f, 1e-6f);
+    EXPECT_NEAR(stepping.stepTimes[1], 0.1f, 1e-6f);
+
+    stepping.stepTimes.clear();
+    stepping.setEnabled(false);
+    frames(1);
+    obj.setActive(false);
+    stepping.setEnabled(true);
+    frames(1);
+    EXPECT_TRUE(stepping.stepTimes.empty());
+    obj.setActive(true);
+    frames(1);
+    EXPECT_EQ(stepping.stepTimes.size(), 1u);
+
+    // One made during a frame waits for its first frame, and one destroyed is visited no more.
+    GameObject& late = engine.createObject("late");
+    Stepping& fresh = late.addComponent<Stepping>();
+    EXPECT_FALSE(fresh.started());
+    frames(1);
+    EXPECT_EQ(fresh.stepTimes.size(), 1u);
+    engine.destroy(&obj);
+    frames(2);
+    EXPECT_EQ(fresh.stepTimes.size(), 3u);
 }
 
 // Components waiting for their first frame are visited in creation order: one made or enabled during

@@ -33,6 +33,7 @@ TEST_F(FrameTest, StepsRunInTheirOrder) {
     addSphere(ballObject, false);
     Scripted& ball = scripted(ballObject, "ball");
     ball.recordFrames = true;
+    ball.recordFixed = true;
     GameObject& doomed = engine.createObject("doomed");
     probe(doomed, "doomed").recordFrames = true;
     ball.atLate = [&](Scripted&) { engine.destroy(&doomed); };
@@ -66,7 +67,7 @@ TEST_F(FrameTest, StepsRunInTheirOrder) {
     EXPECT_EQ(trace.joined(),
               "main build(escape down) zone:awake zone:enable"  // 2-4
               " ball:start doomed:start zone:start"             // 5
-              " ball:trigger zone:trigger"                      // 6
+              " ball:fixed ball:trigger zone:trigger"           // 6
               " ball:update doomed:update zone:update"          // 7
               " ball:tick ball:resumed tween"                   // 8
               " ball:late zone:late"                            // 9
@@ -121,6 +122,8 @@ TEST_F(FrameTest, ZeroDelayCallRunsInTheSameFrameOnlyWhenScheduledBeforeTheTimer
              e.createObject("visitor").addComponent<SphereCollider>();
              host.atTrigger = act;
          }},
+        {"step at the physics step", true,
+         [](Engine&, Scripted& host, const Scripted::Action& act) { host.atFixed = act; }},
         {"per-frame step", true, [](Engine&, Scripted& host, const Scripted::Action& act) { host.atUpdate = act; }},
         {"delayed call", false,
          [](Engine&, Scripted& host, const Scripted::Action& act) {

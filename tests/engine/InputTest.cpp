@@ -91,6 +91,25 @@ TEST_F(InputTest, TapIsDownForOneFrame) {
     EXPECT_FALSE(engine.input().getKey(KeyCode::Escape));
 }
 
+// The free test pollers ask before they look a name up: true only in a frame where something went down.
+TEST_F(InputTest, AnyDownHoldsOnlyInTheFrameOfAPress) {
+    Input& input = engine.input();
+    frames(1);
+    EXPECT_FALSE(input.anyDown());
+    input.pressButton("EnterVehicle");
+    EXPECT_FALSE(input.anyDown());  // queued until the input step
+    frames(1);
+    EXPECT_TRUE(input.anyDown());
+    frames(1);
+    EXPECT_FALSE(input.anyDown());  // still held, no longer down
+    input.releaseButton("EnterVehicle");
+    frames(1);
+    EXPECT_FALSE(input.anyDown());
+    input.tapKey(KeyCode::Return);
+    frames(1);
+    EXPECT_TRUE(input.anyDown());
+}
+
 TEST_F(InputTest, KeysAndButtonsOfOneNameAreApart) {
     engine.input().pressKey(KeyCode::Escape);
     engine.input().pressButton("Space");

@@ -29,6 +29,7 @@ public:
     std::string label;
     int updates = 0;
     int ticks = 0;
+    int fixedSteps = 0;
 
     void tick();
     void tock();
@@ -49,6 +50,10 @@ protected:
     void lateUpdate() override {
         if (recordFrames) note("late");
     }
+    void fixedUpdate(float) override {
+        ++fixedSteps;
+        if (recordFixed) note("fixed");
+    }
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
     void onApplicationQuit() override { note("quit"); }
@@ -57,8 +62,9 @@ public:
     void note(const std::string& step) {
         if (trace) trace->add(label + ":" + step);
     }
-    // Per-frame steps are left out of the trace unless asked for.
+    // Per-frame steps are left out of the trace unless asked for; physics steps likewise.
     bool recordFrames = false;
+    bool recordFixed = false;
 };
 
 }  // namespace ot::test

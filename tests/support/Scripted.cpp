@@ -41,6 +41,10 @@ void Scripted::lateUpdate() {
     Probe::lateUpdate();
     run(atLate, *this);
 }
+void Scripted::fixedUpdate(float stepSeconds) {
+    Probe::fixedUpdate(stepSeconds);
+    run(atFixed, *this);
+}
 void Scripted::onDisable() {
     Probe::onDisable();
     run(atDisable, *this);

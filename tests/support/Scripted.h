@@ -21,6 +21,7 @@ public:
 
     Action atAwake, atEnable, atStart, atUpdate, atLate, atDisable, atDestroy, atQuit;
     Action atTrigger;  // a trigger enter, at the physics step
+    Action atFixed;    // the step at each physics step
     Action atCall;     // the registered method "act", for delayed calls and wiring
 
     void act();
@@ -33,6 +34,7 @@ protected:
     void start() override;
     void update() override;
     void lateUpdate() override;
+    void fixedUpdate(float stepSeconds) override;
     void onDisable() override;
     void onDestroy() override;
     void onApplicationQuit() override;

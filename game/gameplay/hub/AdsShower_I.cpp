@@ -8,7 +8,10 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/ads/QZVAdCaller.h"
+#include "game/gameplay/hub/GameController.h"
+#include "game/gameplay/hud/ComboPointsController.h"
 
 void AdsShower_I::registerMethods(ot::ClassInfo& cls) {
     cls.method("resetTimer", &AdsShower_I::resetTimer);
@@ -16,6 +19,13 @@ void AdsShower_I::registerMethods(ot::ClassInfo& cls) {
     cls.method("showAd", &AdsShower_I::showAd);
     cls.method("checkLevelAndCallAd", &AdsShower_I::checkLevelAndCallAd);
     cls.method("showHideRectBannerAd", &AdsShower_I::showHideRectBannerAd);
+    cls.method("showRewarded", &AdsShower_I::showRewarded);
+    cls.method("showRewaredAdToGetFreeCash", &AdsShower_I::showRewaredAdToGetFreeCash);
+    cls.method("showRewaredAdToRevivePlayer", &AdsShower_I::showRewaredAdToRevivePlayer);
+    cls.method("showRewaredAdToDoubeTheReward", &AdsShower_I::showRewaredAdToDoubeTheReward);
+    cls.method("rewardedAdWatchedSucessfully", &AdsShower_I::rewardedAdWatchedSucessfully);
+    cls.method("callMsgAfterTime", &AdsShower_I::callMsgAfterTime);
+    cls.method("callMsgAfterTime1", &AdsShower_I::callMsgAfterTime1);
 }
 
 void AdsShower_I::awake() { instance = this; }
@@ -62,6 +72,86 @@ void AdsShower_I::checkLevelAndCallAd() { resetTimer(); }
 void AdsShower_I::showHideRectBannerAd(bool val) {
     ot::Log::error(std::string("showHideRectBannerAd ") + (val ? "True" : "False"));
     QZVAdCaller::SetAdCall(AdType::MREC, AdLocation::MREC, val);
+}
+
+// ---- rewarded offers --------------------------------------------------------------------
+
+void AdsShower_I::showRewarded() {
+    AdsCallerManager* manager = AdsCallerManager::Instance();
+    if (!manager) {
+        ot::Log::error("AdsCallerManager instance not found.");
+        return;
+    }
+    manager->ShowRewardedInterstitialAd();
+}
+
+void AdsShower_I::showRewaredAdToGetFreeCash() {
+    rewardNo = kFreeCashReward;
+    showRewarded();
+}
+
+void AdsShower_I::showRewaredAdToRevivePlayer() {
+    rewardNo = kReviveReward;
+    showRewarded();
+}
+
+void AdsShower_I::showRewaredAdToDoubeTheReward() {
+    rewardNo = kDoubleReward;
+    showRewarded();
+}
+
+namespace {
+
+void payRewardCash(const AdsShower_I& ads) {
+    if (ComboPointsController* wallet = ComboPointsController::instance.get()) {
+        wallet->addCash(AdsShower_I::kRewardCash);
+    } else {
+        ot::Log::error(ads, "no ComboPointsController; the reward cash is not paid");
+    }
+}
+
+void showToast(const AdsShower_I& ads, const std::string& msg, const std::string& title) {
+    if (GameController* hub = GameController::instance.get()) {
+        hub->ShowToastMessage(msg, title);
+    } else {
+        ot::Log::warning(ads, "no GameController; the reward message is not shown");
+    }
+}
+
+}  // namespace
+
+void AdsShower_I::rewardedAdWatchedSucessfully() {
+    resetTimer();
+    switch (rewardNo) {
+        case kFreeCashReward:
+            payRewardCash(*this);
+            startRoutine(InvokeRealtimeCoroutine([this] { callMsgAfterTime(); }, kRewardMessageSeconds));
+            break;
+        case kReviveReward:
+            if (GameController* hub = GameController::instance.get()) {
+                hub->revivePlayerNow();
+            } else {
+                ot::Log::error(*this, "no GameController; the revive is not granted");
+            }
+            startRoutine(InvokeRealtimeCoroutine([this] { callMsgAfterTime1(); }, kRewardMessageSeconds));
+            break;
+        case kDoubleReward:
+            payRewardCash(*this);
+            showToast(*this, "More reward added into your account.", "Double Reward");
+            break;
+        default:
+            ot::Log::info(*this, fmt::format("reward {} grants nothing", rewardNo));
+            break;
+    }
+}
+
+void AdsShower_I::callMsgAfterTime() { showToast(*this, "You got free 100$ into your account.", "Reward"); }
+
+void AdsShower_I::callMsgAfterTime1() { showToast(*this, "Player health refilled to max level.", "Revived"); }
+
+ot::Routine AdsShower_I::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
+    co_await ot::realSeconds(seconds);
+    if (action) action();
 }
 
 std::string AdsShower_I::wholeSeconds(float seconds) {

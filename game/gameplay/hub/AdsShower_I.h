@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Inspectable.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/WiredEvent.h"
 
 namespace ot {
@@ -16,6 +18,11 @@ class Text;
 // ("Ad in " and the seconds left) and an interstitial request through the ad request facade. Both
 // the wait and the countdown run in game time, so the cycle stands still while the game is paused.
 // Leaving the scene (restart, menu) ends the cycle early with the same request.
+//
+// It also turns the town's rewarded offers into rewarded-ad requests: each request stores its reward
+// number, and the grant, which comes back through the scene's reward listener, pays the reward of the
+// number stored last. Reward messages that follow a grant wait half a second of real time, so they
+// also show while the game is paused.
 class AdsShower_I : public ot::Component, public ot::Inspectable {
     OT_CLASS(AdsShower_I, ot::Component)
 
@@ -51,6 +58,26 @@ public:
     void showAd();
     void checkLevelAndCallAd();
     void showHideRectBannerAd(bool val);
+
+    // ---- rewarded offers ----
+    static constexpr int kFreeCashReward = 2;
+    static constexpr int kReviveReward = 3;
+    static constexpr int kDoubleReward = 5;
+    static constexpr int kRewardCash = 100;
+    static constexpr float kRewardMessageSeconds = 0.5f;
+
+    // Asks the ad manager for a rewarded ad; with none ready nothing further happens.
+    void showRewarded();
+    void showRewaredAdToGetFreeCash();
+    void showRewaredAdToRevivePlayer();
+    void showRewaredAdToDoubeTheReward();
+    // The grant of the reward stored last: the interstitial's wait starts again, then the reward.
+    // Numbers this handler does not know grant nothing.
+    void rewardedAdWatchedSucessfully();
+    void callMsgAfterTime();
+    void callMsgAfterTime1();
+    // Waits `seconds` of real time, then runs `action` when there is one; started by its caller.
+    ot::Routine InvokeRealtimeCoroutine(std::function<void()> action, float seconds);
 
     // "F0": the nearest whole number, halves away from zero, and never "-0".
     static std::string wholeSeconds(float seconds);

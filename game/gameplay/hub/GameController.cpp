@@ -8,6 +8,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/DeviceSettings.h"
@@ -19,6 +20,7 @@
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/modal/ToastModalWindow.h"
 #include "platform/character/CharacterController.h"
 #include "platform/fx/ShineEffect.h"
@@ -75,6 +77,8 @@ void GameController::registerMethods(ot::ClassInfo& cls) {
     cls.method("mainMenu", &GameController::mainMenu);
     cls.method("loadMainMenuScene", &GameController::loadMainMenuScene);
     cls.method("addDeadEvent", &GameController::addDeadEvent);
+    cls.method("pauseMenu", &GameController::pauseMenu);
+    cls.method("pM", &GameController::pM);
 }
 
 void GameController::awake() {
@@ -435,6 +439,36 @@ void GameController::addDeadEvent() {
 }
 
 void GameController::onPlayerDead() { PlayerDeadEvent.invoke(); }
+
+// ---- the pause menu's progress bar ------------------------------------------------------
+
+void GameController::pauseMenu() {
+    MMAllFeedBacksManager::playFeedback("notificationSound");
+    cancelInvoke("pM");
+    if (ot::Text* label = progressPercentageText.get()) label->gameObject().setActive(false);
+    if (ot::Slider* bar = progressSlider.get()) {
+        // A run still under way from an earlier pause would carry on over the reset.
+        engine().tweens().kill(*bar);
+        bar->setValue(0.0f);
+    } else {
+        ot::Log::warning(*this, "progressSlider is not set");
+    }
+    invoke("pM", kPauseBarDelaySeconds);
+}
+
+void GameController::pM() {
+    ot::Slider* bar = progressSlider.get();
+    if (!bar) {
+        ot::Log::warning(*this, "progressSlider is not set");
+        return;
+    }
+    const LevelsControllerOpenWorld* levels = LevelsControllerOpenWorld::instance.get();
+    if (!levels) ot::Log::warning(*this, "no LevelsControllerOpenWorld; the bar stays at 0");
+    const float target = levels ? static_cast<float>(levels->currentLevel) : 0.0f;
+    engine().tweens().sliderValue(*bar, target, kPauseBarTweenSeconds).onComplete([label = progressPercentageText] {
+        if (ot::Text* shown = label.get()) shown->gameObject().setActive(true);
+    });
+}
 
 void GameController::describeScreen(std::vector<std::string>& lines) const {
     const ot::GameObject* player = Player.get();

@@ -156,6 +156,15 @@ public:
     void addDeadEvent();
     bool sceneChangeUnderway() const { return sceneChangeUnderway_; }
 
+    // ---- the pause menu's progress bar ----
+    static constexpr float kPauseBarDelaySeconds = 0.15f;
+    static constexpr float kPauseBarTweenSeconds = 0.11f;
+
+    // The bar back at 0 and its label hidden, then "pM" a moment later; the time scale is left alone.
+    void pauseMenu();
+    // The bar runs up to the level in play; its label shows again when it gets there.
+    void pM();
+
     void describeScreen(std::vector<std::string>& lines) const override;
 
 protected:

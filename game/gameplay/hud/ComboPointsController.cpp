@@ -75,6 +75,7 @@ void ComboPointsController::registerMethods(ot::ClassInfo& cls) {
     cls.method("clearCounter", &ComboPointsController::clearCounter);
     cls.method("disableAllClassesEffects", &ComboPointsController::disableAllClassesEffects);
     cls.method("addPoints", &ComboPointsController::addPoints);
+    cls.method("createDamageTextParticle", &ComboPointsController::damageCounterRecorded);
 }
 
 // The balance is read already here, so a payment made before the first frame adds to the saved
@@ -236,6 +237,10 @@ void ComboPointsController::createDamageTextParticle(const std::string& damageCo
     const std::int32_t multiplyer = combo->pointsMultiplyer;
     combo->hitHappens();
     combo->addPoints(keptIn32Bits(static_cast<std::int64_t>(multiplyer) + *damage));
+}
+
+void ComboPointsController::damageCounterRecorded(std::string damageCounterText) {
+    createDamageTextParticle(damageCounterText);
 }
 
 void ComboPointsController::describeScreen(std::vector<std::string>& lines) const {

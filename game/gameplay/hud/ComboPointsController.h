@@ -83,6 +83,9 @@ public:
     // that damage. A counter that is not a whole number (damage type appended) is neither counted
     // nor scored.
     static void createDamageTextParticle(const std::string& damageCounterText);
+    // Registered as "createDamageTextParticle", so a health bar's scene-wired event reaches it with
+    // the counter text; it counts on `instance`, like the static form.
+    void damageCounterRecorded(std::string damageCounterText);
 
     void describeScreen(std::vector<std::string>& lines) const override;
 

@@ -5,6 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/fight/MySniperZoomController.h"
+#include "game/gameplay/fight/MyTargetController.h"
+#include "game/gameplay/phone/MobilePhoneController.h"
 #include "platform/input/VirtualInput.h"
 
 namespace {
@@ -29,6 +33,13 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("showHideEnterVehicleButton", &UIManager::showHideEnterVehicleButton);
     cls.method("showHideHookButton", &UIManager::showHideHookButton);
     cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
+    cls.method("showMobile", &UIManager::showMobile);
+    cls.method("hideMobile", &UIManager::hideMobile);
+    cls.method("punchButtonHelper", &UIManager::punchButtonHelper);
+    cls.method("kickButtonHelper", &UIManager::kickButtonHelper);
+    cls.method("PunchButton", &UIManager::PunchButton);
+    cls.method("KickButton", &UIManager::KickButton);
+    cls.method("sniperZoom", &UIManager::sniperZoom);
 }
 
 void UIManager::awake() { instance = this; }
@@ -86,12 +97,67 @@ void UIManager::finishBikeStop() {
     holdBike(false);
 }
 
+void UIManager::fightRelay(bool kick) {
+    if (MyTargetController* fight = MyTargetController::instance.get()) {
+        fight->punchAction(kick);
+    } else if (!reportedNoFight_) {
+        // Once: a held button would repeat it ten times a second.
+        reportedNoFight_ = true;
+        ot::Log::warning(*this, "no fight controller; the punch and kick buttons do nothing");
+    }
+}
+
+void UIManager::punchButtonHelper() { fightRelay(false); }
+
+void UIManager::kickButtonHelper() { fightRelay(true); }
+
+// A second press while held starts the timing again.
+void UIManager::holdRepeat(const char* relay, bool pressed) {
+    cancelInvoke(relay);
+    if (pressed) invokeRepeating(relay, 0.0f, kHoldRepeatSeconds);
+}
+
+void UIManager::PunchButton(bool value) { holdRepeat("punchButtonHelper", value); }
+
+void UIManager::KickButton(bool value) { holdRepeat("kickButtonHelper", value); }
+
+void UIManager::sniperZoom(ot::Ref<ot::GameObject> val) {
+    const ot::GameObject* object = val.get();
+    const ot::Slider* slider = object ? object->getComponent<ot::Slider>() : nullptr;
+    if (!slider) {
+        ot::Log::warning(*this, "sniperZoom needs the zoom slider's object; the zoom stays");
+        return;
+    }
+    MySniperZoomController* zoom = MySniperZoomController::instance.get();
+    if (!zoom) {
+        ot::Log::warning(*this, "no MySniperZoomController; the zoom stays");
+        return;
+    }
+    zoom->setZoom(slider->value());
+}
+
 // Routines stop with the object: a sequence cut short must not leave the bike pushed or frozen.
 void UIManager::onDisable() {
     if (!bikeStopRunning_) return;
     stopRoutine(bikeStopId_);
     bikeStopRunning_ = false;
     finishBikeStop();
+}
+
+void UIManager::showMobile() {
+    if (MobilePhoneController* phone = MobilePhoneController::instance.get()) {
+        phone->showMobile();
+    } else {
+        ot::Log::warning(*this, "no phone; showMobile does nothing");
+    }
+}
+
+void UIManager::hideMobile() {
+    if (MobilePhoneController* phone = MobilePhoneController::instance.get()) {
+        phone->hideMobile();
+    } else {
+        ot::Log::warning(*this, "no phone; hideMobile does nothing");
+    }
 }
 
 void UIManager::describeScreen(std::vector<std::string>& lines) const {

@@ -54,7 +54,23 @@ public:
     // for 0.2 s. A sequence still running is cancelled and started again.
     void stopBikeAfterReverse();
 
+    // ---- relays of the fight buttons to the player's fight controller ----
+    static constexpr float kHoldRepeatSeconds = 0.1f;
+
+    void punchButtonHelper();
+    void kickButtonHelper();
+    // Press (true) attacks at once and every 0.1 s of game time until the release (false).
+    void PunchButton(bool value);
+    void KickButton(bool value);
+    // `val` is the zoom slider's object: the scope camera's field of view becomes its value.
+    void sniperZoom(ot::Ref<ot::GameObject> val);
+
     bool bikeStopRunning() const { return bikeStopRunning_; }
+
+    // ---- relays of the on-screen buttons ----
+    // The phone's buttons: passed on to the phone's `instance`.
+    void showMobile();
+    void hideMobile();
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
@@ -66,7 +82,10 @@ private:
     ot::Routine bikeStopSequence();
     void holdBike(bool still);
     void finishBikeStop();
+    void holdRepeat(const char* relay, bool pressed);
+    void fightRelay(bool kick);
 
     ot::RoutineId bikeStopId_ = 0;
     bool bikeStopRunning_ = false;
+    bool reportedNoFight_ = false;
 };

@@ -13,6 +13,8 @@
 #include "game/events/GameEvent.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "platform/character/EnemyHealthBar.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -358,6 +360,20 @@ TEST_F(ComboPointsControllerTest, DamageHitsScoreThePreviousMultiplierPlusTheCou
     ComboPointsController::createDamageTextParticle("05");
     EXPECT_EQ(w.points, beforeFifth + 505 + 1005);
     EXPECT_EQ(w.hitsCounter, 6);
+}
+
+// The scene wires each enemy's bar to the wallet by name, with the counter text as argument.
+TEST_F(ComboPointsControllerTest, AnEnemyHealthBarsWiredEventScoresTheAccumulatedDamage) {
+    ComboPointsController& w = makeWallet();
+    frames(1);
+    GameObject& enemy = engine.createObject("Thug");
+    EnemyMeleeAI& ai = enemy.addComponent<EnemyMeleeAI>();
+    EnemyHealthBar& bar = engine.createObject("HealthBar", &enemy).addComponent<EnemyHealthBar>();
+    ASSERT_TRUE(bar.onDamageRecorded.wire(w, "createDamageTextParticle"));
+    ai.takeDamageAmount(7.0f);
+    ai.takeDamageAmount(300.0f);
+    EXPECT_EQ(w.hitsCounter, 2);
+    EXPECT_EQ(w.points, 7 + 500 + 307);
 }
 
 TEST_F(ComboPointsControllerTest, ALaterComboStartsWithTheMultiplierThePreviousEndedWith) {

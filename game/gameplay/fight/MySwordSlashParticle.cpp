@@ -1,0 +1,3 @@
+#include "game/gameplay/fight/MySwordSlashParticle.h"
+
+void MySwordSlashParticle::onStateEnter(ot::Animator&, const ot::AnimatorStateInfo&, int) { isPlayed = false; }

@@ -1,0 +1,51 @@
+#include "platform/character/CharacterHealthHud.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "platform/character/CharacterController.h"
+
+namespace ot {
+
+namespace {
+
+std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+}  // namespace
+
+std::string CharacterHealthHud::readout() const {
+    const CharacterController* who = target.get();
+    if (!who) return {};
+    return wholeNumber(who->currentHealth()) + "/" + wholeNumber(who->maxHealth());
+}
+
+void CharacterHealthHud::lateUpdate() {
+    if (!target && !targetTag.empty()) {
+        if (GameObject* tagged = engine().findWithTag(targetTag)) target = tagged->getComponent<CharacterController>();
+    }
+    const CharacterController* who = target.get();
+    if (!who) {
+        if (!reported_) Log::warning(*this, "no character to show the health of");
+        reported_ = true;
+        return;
+    }
+    reported_ = false;
+    if (Slider* s = slider.get()) {
+        s->setRange(0.0f, 1.0f);
+        s->setValue(who->currentHealth() / who->maxHealth());
+    }
+    if (Text* t = text.get()) t->setText(readout());
+}
+
+void CharacterHealthHud::describeScreen(std::vector<std::string>& lines) const {
+    const CharacterController* who = target.get();
+    if (!who) return;
+    const std::string& name = label.empty() ? who->gameObject().name() : label;
+    lines.push_back(name + " health " + readout());
+}
+
+}  // namespace ot

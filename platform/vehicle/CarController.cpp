@@ -1,0 +1,1 @@
+#include "platform/vehicle/CarController.h"

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/Rigidbody.h"
+#include "platform/character/CharacterController.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/vehicle/BikeController.h"
+#include "platform/vehicle/CarController.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ot::test {
+namespace {
+
+class VehicleTest : public EngineFixture {
+protected:
+    VehicleTest() {
+        player.setTag("Player");
+        player.addComponent<CharacterController>();
+        wire(car, "Car");
+        frames(1);
+        trace.clear();
+    }
+
+    void wire(Vehicle& vehicle, const std::string& name) {
+        vehicle.onEntered.wire(listener, "takeObject");
+        vehicle.onExited.wire(listener, "takeObject");
+        vehicle.onDriverInReach.wire(listener, "takeBool");
+        vehicle.gameObject().setName(name);
+    }
+
+    template <class T>
+    T& vehicleAt(const Vector3& at) {
+        GameObject& object = engine.createObject("Vehicle");
+        object.transform().setPosition(at);
+        return object.addComponent<T>();
+    }
+
+    void tap(const char* button) {
+        axes.tapButton(button);
+        frames(1);
+    }
+    void drive(const char* axis, float value, double s) {
+        axes.setAxis(axis, value);
+        seconds(s);
+        axes.setAxis(axis, 0.0f);
+    }
+    void standAt(const Vector3& at) {
+        player.transform().setPosition(at);
+        frames(1);
+    }
+    bool controllerOn() const { return player.getComponent<CharacterController>()->enabled(); }
+
+    Probe& listener = probeObject("Listener");
+    GameObject& player = engine.createObject("Player");
+    VirtualInput& axes = VirtualInput::of(engine);
+    CarController& car = vehicleAt<CarController>({0.0f, 0.0f, 10.0f});
+};
+
+TEST_F(VehicleTest, IsTaggedAndOnlyADriverWithinReachGetsIn) {
+    EXPECT_EQ(car.gameObject().tag(), "Vehicle");
+    struct Case {
+        float distance;
+        bool enters;
+    };
+    for (const Case c : {Case{3.1f, false}, Case{3.0f, true}}) {
+        SCOPED_TRACE(c.distance);
+        standAt({c.distance, 0.0f, 10.0f});
+        tap(VirtualInput::kEnterVehicle);
+        EXPECT_EQ(car.driven(), c.enters);
+        EXPECT_EQ(controllerOn(), !c.enters);
+    }
+    EXPECT_EQ(trace.joined(), "Listener:bool=true Listener:bool=false Listener:object=Car");
+}
+
+TEST_F(VehicleTest, ReachIsReportedOnceEachWay) {
+    standAt({1.0f, 0.0f, 10.0f});
+    frames(5);
+    standAt({9.0f, 0.0f, 10.0f});
+    frames(5);
+    EXPECT_EQ(trace.joined(), "Listener:bool=true Listener:bool=false");
+}
+
+TEST_F(VehicleTest, CarDrivesByVerticalAndTurnsByHorizontalCarryingItsDriver) {
+    standAt({0.0f, 0.0f, 10.0f});
+    tap(VirtualInput::kEnterVehicle);
+    drive(VirtualInput::kVertical, 1.0f, 1.0);
+    EXPECT_NEAR(car.transform().position().z, 22.0f, 0.3f);
+    EXPECT_TRUE(Vector3::approximately(player.transform().position(), car.transform().transformPoint(car.seatOffset)));
+
+    drive(VirtualInput::kVerticalBike, 1.0f, 1.0);  // not the car's throttle
+    EXPECT_NEAR(car.transform().position().z, 22.0f, 0.3f);
+
+    axes.setAxis(VirtualInput::kHorizontal, 1.0f);
+    drive(VirtualInput::kVertical, 1.0f, 1.0);
+    EXPECT_NEAR(car.transform().eulerAngles().y, 90.0f, 2.0f);
+}
+
+TEST_F(VehicleTest, BikeRidesByVerticalBikeAndAKinematicBodyHoldsItStill) {
+    BikeController& bike = vehicleAt<BikeController>({-20.0f, 0.0f, 0.0f});
+    Rigidbody& body = bike.gameObject().addComponent<Rigidbody>();
+    standAt({-20.0f, 0.0f, 0.0f});
+    tap(VirtualInput::kEnterVehicle);
+    ASSERT_TRUE(bike.driven());
+
+    drive(VirtualInput::kVertical, 1.0f, 1.0);
+    EXPECT_NEAR(bike.transform().position().z, 0.0f, 1e-4f);
+    body.isKinematic = true;
+    drive(VirtualInput::kVerticalBike, 1.0f, 1.0);
+    EXPECT_NEAR(bike.transform().position().z, 0.0f, 1e-4f);
+    body.isKinematic = false;
+    drive(VirtualInput::kVerticalBike, -1.0f, 0.5);
+    EXPECT_NEAR(bike.transform().position().z, -6.0f, 0.3f);
+}
+
+TEST_F(VehicleTest, ExitPutsTheDriverOutBesideAndGivesControlBack) {
+    tap(VirtualInput::kExitVehicle);  // nobody inside: nothing
+    standAt({0.0f, 0.0f, 10.0f});
+    tap(VirtualInput::kEnterVehicle);
+    trace.clear();
+    tap(VirtualInput::kExitVehicle);
+    frames(1);
+    EXPECT_FALSE(car.driven());
+    EXPECT_TRUE(controllerOn());
+    EXPECT_TRUE(Vector3::approximately(player.transform().position(), car.transform().transformPoint(car.exitOffset)));
+    EXPECT_EQ(trace.joined(), "Listener:object=Car Listener:bool=true");
+}
+
+TEST_F(VehicleTest, OnlyTheNearestVehicleIsEnteredAndADriverDrivesOne) {
+    CarController& near = vehicleAt<CarController>({0.0f, 0.0f, 12.0f});
+    standAt({0.0f, 0.0f, 11.5f});
+    tap(VirtualInput::kEnterVehicle);
+    EXPECT_TRUE(near.driven());
+    EXPECT_FALSE(car.driven());
+    car.enter(&player);
+    EXPECT_FALSE(car.driven());
+    EXPECT_EQ(Vehicle::drivenBy(engine, player), &near);
+}
+
+TEST_F(VehicleTest, ADestroyedVehicleLetsItsDriverOut) {
+    standAt({0.0f, 0.0f, 10.0f});
+    tap(VirtualInput::kEnterVehicle);
+    engine.destroy(&car.gameObject());
+    frames(1);
+    EXPECT_TRUE(controllerOn());
+    EXPECT_EQ(Vehicle::drivenBy(engine, player), nullptr);
+}
+
+}  // namespace
+}  // namespace ot::test
