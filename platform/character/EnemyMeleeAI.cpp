@@ -179,8 +179,7 @@ void EnemyMeleeAI::strike(GameObject& target) {
 }
 
 void EnemyMeleeAI::describeScreen(std::vector<std::string>& lines) const {
-    lines.push_back("enemy " + name() + ": health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth) + ", " +
-                    stateName(state_));
+    lines.push_back("enemy: health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth) + ", " + stateName(state_));
 }
 
 }  // namespace ot

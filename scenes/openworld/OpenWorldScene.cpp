@@ -21,6 +21,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -124,6 +125,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
+    buildStreetEnemies(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
