@@ -456,7 +456,7 @@ void MyTargetController::describeScreen(std::vector<std::string>& lines) const {
     } else {
         line += "no target";
     }
-    if (autoFighting()) line += ", auto-fight";
+    line += autoFighting() ? ", auto-fight on" : ", auto-fight off";
     const ot::ShooterManager* shooter = shooterMngr.get();
     if (shooter && shooter->currentWeapon()) line += ", gun in hand";
     lines.push_back(line);
