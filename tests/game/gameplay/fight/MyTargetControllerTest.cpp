@@ -13,6 +13,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "platform/ability/GroundDash.h"
+#include "platform/character/AttackSoundBehaviour.h"
 #include "platform/character/ControllableCharacter.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/ShooterLockOn.h"
@@ -452,6 +453,28 @@ TEST_F(MyTargetControllerTest, AutoRunPushesForwardAndSprintsUntilTheSprintCamer
     fight->sprintCam(false);
     EXPECT_EQ(input().getAxis("Vertical"), 0.0f);
     EXPECT_TRUE(stick->activeSelf());
+}
+
+TEST_F(MyTargetControllerTest, ThePlayersAttackStatesTellTheAttackKindAtTheirTriggerPoint) {
+    struct Case {
+        const char* state;
+        bool player;
+        int action;
+        bool hard;
+    };
+    for (const Case c :
+         {Case{"Kick0", true, 1, true}, Case{"Sword0", true, 3, false}, Case{"Kick1", false, -1, false}}) {
+        settle();
+        fight->currentAction = -1;
+        fight->lastHardAttack = false;
+        for (AttackSoundBehaviour* b : anim->getBehaviours<AttackSoundBehaviour>()) b->isThisPlayer = c.player;
+        anim->play(c.state, kLayer);
+        seconds(0.1);
+        EXPECT_EQ(fight->currentAction, -1) << c.state << ": before the trigger point";
+        seconds(0.4);
+        EXPECT_EQ(fight->currentAction, c.action) << c.state;
+        EXPECT_EQ(fight->lastHardAttack, c.hard) << c.state;
+    }
 }
 
 }  // namespace
