@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/fight/MySniperZoomController.h"
 #include "game/gameplay/fight/MyTargetController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/phone/MobilePhoneController.h"
 #include "platform/input/VirtualInput.h"
 
@@ -35,6 +36,8 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
     cls.method("showMobile", &UIManager::showMobile);
     cls.method("hideMobile", &UIManager::hideMobile);
+    cls.method("callHorse", &UIManager::callHorse);
+    cls.method("startRace", &UIManager::startRace);
     cls.method("punchButtonHelper", &UIManager::punchButtonHelper);
     cls.method("kickButtonHelper", &UIManager::kickButtonHelper);
     cls.method("PunchButton", &UIManager::PunchButton);
@@ -157,6 +160,14 @@ void UIManager::hideMobile() {
         phone->hideMobile();
     } else {
         ot::Log::warning(*this, "no phone; hideMobile does nothing");
+    }
+}
+
+void UIManager::callHorse() {
+    if (GameController* hub = GameController::instance.get()) {
+        hub->callHorse();
+    } else {
+        ot::Log::warning(*this, "no GameController; the horse is not called");
     }
 }
 

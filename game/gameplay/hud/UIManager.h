@@ -71,6 +71,10 @@ public:
     // The phone's buttons: passed on to the phone's `instance`.
     void showMobile();
     void hideMobile();
+    // The horse-call button: the hub's horse call.
+    void callHorse();
+    // The race button; a race starts from its giver, so this does nothing.
+    void startRace() {}
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
