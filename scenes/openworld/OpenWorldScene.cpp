@@ -15,6 +15,7 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
@@ -124,6 +125,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
+    buildDayNight(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
