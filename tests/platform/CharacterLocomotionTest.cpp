@@ -145,7 +145,7 @@ TEST_F(CharacterLocomotionTest, ItStandsOnTheHighestSolidColliderBelowAndFallsOf
     EXPECT_NEAR(at().y, character.groundLevel, 1e-4f);
 }
 
-TEST_F(CharacterLocomotionTest, WaterAndEnemiesFeelTheCharacterWalkIn) {
+TEST_F(CharacterLocomotionTest, ATriggerPoolFeelsTheCharacterWalkIn) {
     GameObject& water = engine.createObject("Water");
     auto& pool = water.addComponent<BoxCollider>();
     pool.isTrigger = true;
