@@ -22,6 +22,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -125,6 +126,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
+    buildStreetEnemies(engine, hub);
     buildDayNight(engine);
 }
 

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr float kEnemyHealth = 100.0f;
+// How near the player has to come before the enemy turns on it.
+constexpr float kNoticeRange = 5.0f;
 constexpr float kEffectSeconds = 1.0f;
 
 ot::Animator& enemyAnimator(ot::GameObject& enemy) {
@@ -78,6 +80,7 @@ ot::GameObject& buildStreetEnemy(ot::Engine& engine, const std::string& name, co
     auto& ai = enemy.addComponent<ot::EnemyMeleeAI>();
     ai.maxHealth = kEnemyHealth;
     ai.targetTag = "Player";
+    ai.chaseRange = kNoticeRange;
     wireHitEffects(engine, enemy);
     wireHealthBar(engine, enemy);
 

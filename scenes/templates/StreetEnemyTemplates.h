@@ -10,7 +10,7 @@ class Engine;
 class GameObject;
 }  // namespace ot
 
-// A street enemy tagged "Enemy": the melee brain (it goes for the object tagged "Player" in reach),
+// A street enemy tagged "Enemy": the melee brain (it goes for the object tagged "Player" within 5 m),
 // its navigation agent, a body and capsule, an animator whose attack sounds are not the player's, the
 // health bar wired to the combo, the hit effects wired to the little camera shake, and the hit
 // reactions with a ragdoll body, knocked back by each damage it takes.

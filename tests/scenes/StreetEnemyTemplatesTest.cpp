@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/fight/SimpleCollision.h"
+#include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "platform/character/AttackSoundBehaviour.h"
@@ -33,6 +34,17 @@ protected:
     }
     static EnemyMeleeAI& brainOf(GameObject& enemy) { return *enemy.getComponent<EnemyMeleeAI>(); }
 };
+
+TEST_F(StreetEnemyTemplatesTest, TheTownPlacesItsStreetEnemiesWithEveryLink) {
+    loadTown();
+    for (const char* name : {"StreetEnemy1", "StreetEnemy2"}) {
+        GameObject* enemy = engine.findActive(name);
+        ASSERT_NE(enemy, nullptr) << name;
+        EXPECT_EQ(brainOf(*enemy).state(), EnemyMeleeAI::State::Idle);  // the player is out of its reach
+    }
+    EXPECT_FALSE(Log::contains("StreetEnemy"));
+    EXPECT_EQ(GameController::instance->AllEnemies.size(), 1u);
+}
 
 TEST_F(StreetEnemyTemplatesTest, AHitOnATownEnemyScoresTheComboShakesAndKnocksItBack) {
     loadTown();

@@ -207,6 +207,6 @@ void SimpleCollision::setTag(std::string tag) { gameObject().setTag(std::move(ta
 
 void SimpleCollision::describeScreen(std::vector<std::string>& lines) const {
     if (hitReactions_ == 0 && superHits_ == 0 && contactHits_ == 0) return;
-    lines.push_back(fmt::format("{}: hit reactions {}, super hits {}, contact hits {}", name(), hitReactions_,
-                                superHits_, contactHits_));
+    lines.push_back(
+        fmt::format("hit reactions {}, super hits {}, contact hits {}", hitReactions_, superHits_, contactHits_));
 }
