@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
-#include "engine/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
@@ -29,6 +28,9 @@ float fraction(float dt, float over) {
 
 float toward(float value, float target, float f) { return value + (target - value) * f; }
 
+// Sets the clock's draws apart from the engine's stream of the same seed.
+constexpr std::uint64_t kWeatherStream = 0x5745415448455221ull;
+
 }  // namespace
 
 void TimeController_I::registerMethods(ot::ClassInfo& cls) {
@@ -40,7 +42,10 @@ void TimeController_I::registerMethods(ot::ClassInfo& cls) {
     cls.method("thunderEffect", &TimeController_I::thunderEffect);
 }
 
-void TimeController_I::awake() { instance = this; }
+void TimeController_I::awake() {
+    instance = this;
+    random_.reseed(engine().random().seed() ^ kWeatherStream);
+}
 
 void TimeController_I::start() {
     if (!engine().render().skybox()) ot::Log::warning(*this, "the scene has no sky material; no exposure is blended");
@@ -48,7 +53,7 @@ void TimeController_I::start() {
     ot::PreferenceStore& prefs = engine().prefs();
     int startHour = kEveningHour;
     if (prefs.getInt(kFirstTimeKey, 0) != 0) {
-        startHour = engine().random().range(0, 10) < 4 ? kEveningHour : kMorningHour;
+        startHour = random_.range(0, 10) < 4 ? kEveningHour : kMorningHour;
     } else {
         prefs.setInt(kFirstTimeKey, 1);
     }
@@ -109,18 +114,17 @@ void TimeController_I::incrementDay() {
 
 void TimeController_I::decideAndStartRainFirstTime() {
     cancelInvoke("startRain");
-    invoke("startRain", static_cast<float>(engine().random().range(40, 199)));
+    invoke("startRain", static_cast<float>(random_.range(40, 199)));
 }
 
 void TimeController_I::startRain() {
     cancelInvoke("thunderEffect");
     cancelInvoke("stopRain");
-    ot::Random& random = engine().random();
-    const int firstThunder = random.range(4, 7);
-    const int thunderEvery = random.range(6, 11);
+    const int firstThunder = random_.range(4, 7);
+    const int thunderEvery = random_.range(6, 11);
     invokeRepeating("thunderEffect", static_cast<float>(firstThunder), static_cast<float>(thunderEvery));
     isRaining = true;
-    invoke("stopRain", static_cast<float>(random.range(100, 199)));
+    invoke("stopRain", static_cast<float>(random_.range(100, 199)));
 }
 
 void TimeController_I::thunderEffect() {
@@ -140,7 +144,7 @@ void TimeController_I::stopRain() {
 
 void TimeController_I::decideAndStartRain() {
     cancelInvoke("startRain");
-    invoke("startRain", static_cast<float>(engine().random().range(100, 249)));
+    invoke("startRain", static_cast<float>(random_.range(100, 249)));
 }
 
 int TimeController_I::hour() const {

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Inspectable.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "game/events/GameEvent.h"
 
@@ -71,6 +72,10 @@ public:
     bool isNight() const;
     // The sky's exposure, or 0 when the scene has no sky.
     float exposure() const;
+    // The clock's own generator for the start hour and the rain, seeded from the engine's seed
+    // when the clock is created: drawn on the engine's one generator, the weather would shift
+    // every later draw of the town (a fight's luck with it).
+    ot::Random& clockRandom() { return random_; }
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
@@ -82,4 +87,6 @@ protected:
 private:
     void setExposure(float value);
     void blend(float dt);
+
+    ot::Random random_;
 };

@@ -82,9 +82,10 @@ TEST_F(TimeController_ITest, LaterStartsDrawTheHourAndReadTheStoredDay) {
                          Case{4, 32, "08:00 AM Day1", 1.4f, 0.6f}, Case{4, 0, "08:00 AM Day1", 1.4f, 0.6f}}) {
         engine.prefs().setInt("isFirstTime", 1);
         engine.prefs().setInt("Day", c.storedDay);
-        engine.random().scriptInt(c.draw);
         Log::clear();
-        TimeController_I& clock = startedClock();
+        TimeController_I& clock = makeClock();
+        clock.clockRandom().scriptInt(c.draw);
+        frames(1);
         EXPECT_EQ(shown(clock), c.shown) << c.draw << " " << c.storedDay;
         EXPECT_FLOAT_EQ(clock.directionalLight->intensity(), c.light) << c.draw;
         EXPECT_FLOAT_EQ(exposure(), c.exposure) << c.draw;
@@ -206,8 +207,9 @@ TEST_F(TimeController_ITest, IncrementDayFreezesTheClockAndCountsTheDayOnlyFromS
 
 TEST_F(TimeController_ITest, RainAndThunderFollowTheirScriptedTimers) {
     // First rain at 50 s; thunder 5 s in, then every 8 s; dry again after 150 s, for 120 s.
-    for (int draw : {50, 5, 8, 150, 120}) engine.random().scriptInt(draw);
-    TimeController_I& clock = startedClock();
+    TimeController_I& clock = makeClock();
+    for (int draw : {50, 5, 8, 150, 120}) clock.clockRandom().scriptInt(draw);
+    frames(1);
     seconds(49.9);
     EXPECT_FALSE(clock.isRaining);
     seconds(0.2);
@@ -265,6 +267,14 @@ TEST_F(TimeController_ITest, RainDelaysStayInsideTheirBounds) {
         engine.destroy(&clock.gameObject());
         frames(1);
     }
+}
+
+TEST_F(TimeController_ITest, TheClockDrawsNothingFromTheEnginesGenerator) {
+    Random same(engine.random().seed());
+    TimeController_I& clock = startedClock();
+    clock.startRain();
+    seconds(20.0);
+    EXPECT_EQ(engine.random().range(0, 1000000), same.range(0, 1000000));
 }
 
 TEST_F(TimeController_ITest, MissingSkyOrThunderChannelIsOneLineAndTheClockStillRuns) {
