@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "platform/animal/BoolEvent.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -31,6 +32,22 @@ void AnimalController::registerMethods(ClassInfo& cls) {
 void AnimalController::awake() {
     input_ = &VirtualInput::of(engine());
     lastPosition_ = transform().position();
+}
+
+void AnimalController::onEnable() {
+    BoolEvent* channel = sprintSwitch.get();
+    if (!channel) return;
+    Ref<AnimalController> self(this);
+    heard_ = channel;
+    sprintListener_ = channel->onRaised.addListener([self](const Value& value) {
+        AnimalController* me = self.get();
+        if (const bool* on = std::get_if<bool>(&value); me && on) me->setSprint(*on);
+    });
+}
+
+void AnimalController::onDisable() {
+    if (BoolEvent* channel = heard_.get()) channel->onRaised.removeListener(sprintListener_);
+    heard_ = nullptr;
 }
 
 void AnimalController::setSprint(bool value) {
@@ -161,7 +178,7 @@ void AnimalController::lateUpdate() {
 }
 
 void AnimalController::describeScreen(std::vector<std::string>& lines) const {
-    std::string line = gameObject().name() + (ridden() ? " ridden by " + rider_->name() : " free");
+    std::string line = ridden() ? "ridden by " + rider_->name() : std::string("no rider");
     if (moving_) line += ", moving";
     if (sprint_) line += ", sprinting";
     if (inReach_) line += ", rider in reach";

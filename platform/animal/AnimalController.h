@@ -12,6 +12,7 @@
 
 namespace ot {
 
+class BoolEvent;
 class GameObject;
 class VirtualInput;
 
@@ -30,6 +31,7 @@ struct SpeedSet {
 // Events, scene-wired: `onMovingChanged` (bool: it moved in the last frame, reported on change),
 // `onSprintChanged` (bool), and `onRiderInReach` (bool, on change: the active object tagged
 // "Player" stands within `mountReach` of the free animal; a reach of 0 offers it to nobody).
+// The sprint switch is also heard from the shared `sprintSwitch` event asset.
 class AnimalController : public Component, public Inspectable {
     OT_CLASS(AnimalController, Component)
 
@@ -46,6 +48,8 @@ public:
     float gravity = 15.0f;
     float groundLevel = 0.0f;
     float mountReach = 0.0f;
+    // Heard while the animal is enabled: each raise sets the sprint to the value carried.
+    Ref<BoolEvent> sprintSwitch;
 
     WiredEvent onMovingChanged;
     WiredEvent onSprintChanged;
@@ -86,6 +90,8 @@ protected:
     void awake() override;
     void update() override;
     void lateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void stopAISprint();
@@ -95,6 +101,8 @@ private:
     void watchReach();
     void setInReach(bool value);
 
+    Ref<BoolEvent> heard_;
+    int sprintListener_ = 0;
     Ref<GameObject> rider_;
     Ref<GameObject> candidate_;
     Ref<VirtualInput> input_;

@@ -96,9 +96,9 @@ void Rider::onDisable() {
 void Rider::describeScreen(std::vector<std::string>& lines) const {
     if (!gameObject().activeInHierarchy()) return;
     if (const AnimalController* animal = mountedOn_.get()) {
-        lines.push_back(gameObject().name() + " riding " + animal->gameObject().name());
+        lines.push_back("riding " + animal->gameObject().name());
     } else {
-        lines.push_back(gameObject().name() + " on foot");
+        lines.push_back("on foot");
     }
 }
 

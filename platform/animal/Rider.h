@@ -43,6 +43,8 @@ public:
     void mount();
     void dismount();
     void mountInstantly();
+    // Puts a seated rider on its seat now (after its mount was moved); otherwise nothing.
+    void seatNow() { seat(); }
 
     bool isMounted() const { return static_cast<bool>(mountedOn_); }
     const Ref<AnimalController>& mountedOn() const { return mountedOn_; }

@@ -16,6 +16,7 @@
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
+#include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
@@ -119,6 +120,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHud(engine);
     buildCameraRig(engine);
     buildHookTargets(engine);
+    buildHorses(engine, hub);
     buildHubServices(engine, hub);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);

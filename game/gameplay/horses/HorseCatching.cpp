@@ -83,6 +83,7 @@ void HorseCatching::onHorseCatched() {
     if (targetFound) return;
     if (GameController* hub = GameController::instance.get()) {
         hub->unlockAchievement(kCatchAchievement);
+        ot::Log::info(*this, std::string("caught; achievement ") + kCatchAchievement + " reported");
     } else {
         reportOnce(kNoHub, "no hub; the catch is not reported");
     }
@@ -122,14 +123,13 @@ void HorseCatching::update() {
 }
 
 void HorseCatching::describeScreen(std::vector<std::string>& lines) const {
-    const std::string& name = gameObject().name();
     if (targetFound) {
-        lines.push_back(name + " caught");
+        lines.push_back("caught");
         return;
     }
     const ot::GameObject* display = HorseCatchingObject.get();
     const ot::Slider* bar = horseCatchingSlider.get();
     if (display && display->activeInHierarchy() && bar) {
-        lines.push_back(name + " catching " + ot::NumberText::shortest(std::round(bar->value())) + "%");
+        lines.push_back("catching " + ot::NumberText::shortest(std::round(bar->value())) + "%");
     }
 }

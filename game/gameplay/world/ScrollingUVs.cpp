@@ -18,5 +18,5 @@ void ScrollingUVs::lateUpdate() {
 
 void ScrollingUVs::describeScreen(std::vector<std::string>& lines) const {
     if (!theRenderer) return;
-    lines.push_back(fmt::format("{} scrolls {:.2f} {:.2f}", gameObject().name(), uvOffset.u, uvOffset.v));
+    lines.push_back(fmt::format("texture offset {:.2f} {:.2f}", uvOffset.u, uvOffset.v));
 }

@@ -27,5 +27,5 @@ void customerChild_I::playRandomIdleAnimation() {
 void customerChild_I::describeScreen(std::vector<std::string>& lines) const {
     const ot::Animator* a = animator.get();
     if (!a) return;
-    lines.push_back(gameObject().name() + " plays " + a->getCurrentStateInfo(0).name);
+    lines.push_back("plays " + a->getCurrentStateInfo(0).name);
 }
