@@ -32,23 +32,39 @@ void eraseItem(std::vector<Ref<T>>& list, const T& item) {
 
 Vector3 velocityOf(const Rigidbody* body) { return body ? body->velocity : Vector3::zero(); }
 
-// Whether a box swept from `moving` along `direction` can reach `target` within `maxDistance`,
-// and from how far along at the earliest.
-bool sweepMayReach(const Aabb& moving, const DVec3& direction, double maxDistance, const Aabb& target,
-                   double* entry = nullptr) {
-    const DVec3 centre = (moving.min + moving.max) * 0.5;
-    const DVec3 grow = (moving.max - moving.min) * 0.5 + DVec3{kTolerance, kTolerance, kTolerance};
+// A box swept along a direction up to a distance, with what every bounds test of the sweep
+// shares worked out once.
+struct BoundsSweep {
+    DVec3 centre;
+    DVec3 grow;
+    DVec3 direction;
+    double leave;
+    bool along[3];
+};
+
+BoundsSweep boundsSweep(const Aabb& moving, const DVec3& direction, double maxDistance) {
+    BoundsSweep sweep{(moving.min + moving.max) * 0.5,
+                      (moving.max - moving.min) * 0.5 + DVec3{kTolerance, kTolerance, kTolerance},
+                      direction,
+                      maxDistance + kTolerance,
+                      {}};
+    for (int k = 0; k < 3; ++k) sweep.along[k] = !(std::fabs(direction[k]) < 1e-12);
+    return sweep;
+}
+
+// Whether the swept box can reach `target`, and from how far along at the earliest.
+bool sweepMayReach(const BoundsSweep& sweep, const Aabb& target, double* entry = nullptr) {
     double enter = -kTolerance;
-    double leave = maxDistance + kTolerance;
+    double leave = sweep.leave;
     for (int k = 0; k < 3; ++k) {
-        const double lo = target.min[k] - grow[k] - centre[k];
-        const double hi = target.max[k] + grow[k] - centre[k];
-        if (std::fabs(direction[k]) < 1e-12) {
+        const double lo = target.min[k] - sweep.grow[k] - sweep.centre[k];
+        const double hi = target.max[k] + sweep.grow[k] - sweep.centre[k];
+        if (!sweep.along[k]) {
             if (lo > 0.0 || hi < 0.0) return false;
             continue;
         }
-        double t0 = lo / direction[k];
-        double t1 = hi / direction[k];
+        double t0 = lo / sweep.direction[k];
+        double t1 = hi / sweep.direction[k];
         if (t0 > t1) std::swap(t0, t1);
         enter = std::max(enter, t0);
         leave = std::min(leave, t1);
@@ -99,6 +115,8 @@ void Physics::addCollider(Collider& collider) {
     const auto index = at - entries_.begin();
     Entry entry;
     entry.collider = Ref<Collider>(&collider);
+    entry.transform = &collider.transform();
+    entry.order = collider.creationOrder();
     entries_.insert(at, std::move(entry));
     bounds_.insert(bounds_.begin() + index, Aabb{});
     entriesChanged();
@@ -154,7 +172,7 @@ void Physics::refreshShapes() const {
         Entry& e = entries_[i];
         const Collider* c = e.collider.get();
         if (!c) continue;
-        const std::uint64_t stamp = anyMoved || !e.shapeKnown ? c->transform().poseStampInHierarchy() : e.poseStamp;
+        const std::uint64_t stamp = anyMoved || !e.shapeKnown ? e.transform->poseStampInHierarchy() : e.poseStamp;
         const Collider::ShapeSettings settings = c->shapeSettings();
         if (e.shapeKnown && stamp == e.poseStamp && std::memcmp(&settings, &e.settings, sizeof settings) == 0) continue;
         e.shape = c->worldShape();
@@ -247,8 +265,11 @@ void Physics::findTouches() {
         Collider* c = e.collider.get();
         if (!c || !c->participates()) continue;
         takesPart_[i] = 1;
+        e.stepCollider = c;
         e.stepBody = bodyOf(e, *c);
         e.owner = e.stepBody ? static_cast<const Object*>(e.stepBody) : &c->gameObject();
+        e.stepTrigger = c->isTrigger;
+        e.stepMoving = e.stepBody && !e.stepBody->isKinematic;
     }
     // Nothing moved, changed shape or started or stopped taking part: the last sweep's pairs hold.
     if (sweepStale_ || sweptVersions_ != shapeVersions_ || sweptTakesPart_ != takesPart_) {
@@ -265,11 +286,8 @@ void Physics::findTouches() {
         const Entry& a = entries_[i];
         const Entry& b = entries_[j];
         if (a.owner == b.owner) continue;
-        Collider* first = a.collider.get();
-        Collider* second = b.collider.get();
-        const bool trigger = first->isTrigger || second->isTrigger;
-        const bool moving = (a.stepBody && !a.stepBody->isKinematic) || (b.stepBody && !b.stepBody->isKinematic);
-        if (!trigger && !moving) continue;
+        const bool trigger = a.stepTrigger || b.stepTrigger;
+        if (!trigger && !a.stepMoving && !b.stepMoving) continue;
 
         while (kept < narrow_.size() && std::pair(narrow_[kept].first, narrow_[kept].second) < std::pair(i, j)) ++kept;
         Narrow* known = kept < narrow_.size() && narrow_[kept].first == i && narrow_[kept].second == j &&
@@ -291,8 +309,9 @@ void Physics::findTouches() {
         if (!n.touching) continue;
 
         ContactTracker::Found& f = found_.emplace_back();
-        f.first = first;
-        f.second = second;
+        f.first = a.stepCollider;
+        f.second = b.stepCollider;
+        f.key = {a.order, b.order};
         f.kind = trigger ? ContactTracker::Kind::Trigger : ContactTracker::Kind::Collision;
         f.firstBody = a.stepBody;
         f.secondBody = b.stepBody;
@@ -336,9 +355,9 @@ std::vector<RaycastHit> Physics::castAll(const WorldShape& moving, const Vector3
     if (!dir || !(maxDistance >= 0.0f)) return hits;
     const double reach = std::min(maxDistance, kInfinity);
     prepareQueries();
-    const Aabb movingBounds = moving.bounds();
+    const BoundsSweep sweep = boundsSweep(moving.bounds(), *dir, reach);
     picked_.clear();
-    tree_.search([&](const Aabb& box) { return sweepMayReach(movingBounds, *dir, reach, box); },
+    tree_.search([&](const Aabb& box) { return sweepMayReach(sweep, box); },
                  [&](std::uint32_t index) { picked_.push_back(index); });
     std::sort(picked_.begin(), picked_.end());
     for (std::uint32_t index : picked_) {
@@ -359,13 +378,13 @@ bool Physics::castFirst(const WorldShape& moving, const Vector3& direction, floa
     if (!dir || !(maxDistance >= 0.0f)) return false;
     const double reach = std::min(maxDistance, kInfinity);
     prepareQueries();
-    const Aabb movingBounds = moving.bounds();
+    const BoundsSweep sweep = boundsSweep(moving.bounds(), *dir, reach);
     ranked_.clear();
-    tree_.search([&](const Aabb& box) { return sweepMayReach(movingBounds, *dir, reach, box); },
+    // A leaf's own bounds are its collider's, so the entry its test just found is the one to rank by.
+    double entry = 0.0;
+    tree_.search([&](const Aabb& box) { return sweepMayReach(sweep, box, &entry); },
                  [&](std::uint32_t index) {
-                     double entry = 0.0;
-                     if (sweepMayReach(movingBounds, *dir, reach, bounds_[index], &entry))
-                         ranked_.push_back({entry, index});
+                     ranked_.push_back({entry, index});
                  });
     std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& l, const Ranked& r) {
         return l.entry < r.entry || (l.entry == r.entry && l.index < r.index);

@@ -109,22 +109,29 @@ private:
         bool includeTriggers;
     };
     // One registered collider and what is kept about it.
+    // What every refresh reads comes first, to share the fewest cache lines; the shape, read
+    // only when it is made or tested, comes last.
     struct Entry {
         Ref<Collider> collider;
-        WorldShape shape;
         Collider::ShapeSettings settings;
-        std::uint64_t poseStamp = 0;     // of the transform chain the shape was made from
-        std::uint64_t shapeVersion = 0;  // new with every shape made
+        std::uint64_t poseStamp = 0;           // of the transform chain the shape was made from
+        const Transform* transform = nullptr;  // the collider's, read only while the collider is there
         bool shapeKnown = false;
+        std::uint64_t shapeVersion = 0;  // new with every shape made
+        std::uint64_t order = 0;         // the collider's creation order
         // The attached body, found again when a parent or the set of bodies changes.
         bool bodyKnown = false;
         std::uint64_t bodiesVersion = 0;
         std::uint64_t hierarchyStamp = 0;
         Ref<Rigidbody> body;
         bool hasBody = false;
-        // This step's view.
+        // This step's view, taken before any notification runs.
+        Collider* stepCollider = nullptr;
         Rigidbody* stepBody = nullptr;
         const Object* owner = nullptr;  // pairs with one owner never touch
+        bool stepTrigger = false;
+        bool stepMoving = false;  // on a non-kinematic body
+        WorldShape shape;
     };
     struct Ranked {
         double entry;  // where the cast may first reach the collider's bounds

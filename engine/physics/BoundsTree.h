@@ -19,7 +19,8 @@ public:
     // rather be built again.
     bool refit(const std::vector<Aabb>& boxes);
 
-    // Calls visit(item) for every item whose path of branches all pass enters(bounds).
+    // Calls visit(item) for every item whose path of branches all pass enters(bounds), straight
+    // after enters passed the item's own leaf, whose bounds are the item's box.
     template <class Enters, class Visit>
     void search(Enters&& enters, Visit&& visit) const;
 

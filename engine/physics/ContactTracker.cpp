@@ -37,8 +37,8 @@ ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) 
 bool ContactTracker::touching(const Collider& a, const Collider& b) const {
     const Key key = keyOf(a, b);
     const auto it =
-        std::lower_bound(touches_.begin(), touches_.end(), key, [](const Touch& t, const Key& k) { return t.key < k; });
-    return it != touches_.end() && it->key == key && !it->forgotten;
+        std::lower_bound(touches_.begin(), touches_.end(), key, [](const Held& h, const Key& k) { return h.key < k; });
+    return it != touches_.end() && it->key == key && !pool_[it->slot].forgotten;
 }
 
 void ContactTracker::update(const std::vector<Found>& found) {
@@ -47,19 +47,23 @@ void ContactTracker::update(const std::vector<Found>& found) {
         return;
     }
     dropForgotten();
+    // Left over only when a notification threw out of the last update.
+    for (const std::uint32_t slot : ended_) freeSlot(slot);
+    ended_.clear();
     notices_.clear();
-    // The same pairs as last step, as is usual: they all stay, in place.
+    // The same pairs as last step, as is usual: they all stay.
     bool same = found.size() == touches_.size();
     for (std::size_t k = 0; same && k < found.size(); ++k) {
-        same = touches_[k].key == keyOf(*found[k].first, *found[k].second) && touches_[k].kind == found[k].kind;
+        same = touches_[k].key == found[k].key && touches_[k].kind == found[k].kind;
     }
     if (same) {
         for (std::size_t k = 0; k < found.size(); ++k) {
-            Touch& t = touches_[k];
+            const std::uint32_t slot = touches_[k].slot;
+            Touch& t = pool_[slot];
             fill(t, found[k]);
             t.phase = Phase::Stay;
-            notices_.push_back({&t, true, Phase::Stay});
-            notices_.push_back({&t, false, Phase::Stay});
+            notices_.push_back({slot, true, Phase::Stay});
+            notices_.push_back({slot, false, Phase::Stay});
         }
         deliverAll(notices_);
         notices_.clear();
@@ -67,26 +71,25 @@ void ContactTracker::update(const std::vector<Found>& found) {
     }
     previous_.clear();
     std::swap(touches_, previous_);
-    touches_.reserve(found.size());
 
     // Both lists run by key, so one walk along each pairs them up.
     std::size_t j = 0;
-    for (const Touch& old : previous_) {
-        while (j < found.size() && keyOf(*found[j].first, *found[j].second) < old.key) ++j;
-        const bool kept =
-            j < found.size() && keyOf(*found[j].first, *found[j].second) == old.key && found[j].kind == old.kind;
-        if (!kept) addExits(old, notices_);
+    for (const Held& old : previous_) {
+        while (j < found.size() && found[j].key < old.key) ++j;
+        const bool kept = j < found.size() && found[j].key == old.key && found[j].kind == old.kind;
+        if (kept) continue;
+        addExits(old.slot, notices_);
+        ended_.push_back(old.slot);
     }
     std::size_t i = 0;
     for (const Found& f : found) {
-        const Key key = keyOf(*f.first, *f.second);
-        while (i < previous_.size() && previous_[i].key < key) ++i;
-        if (i < previous_.size() && previous_[i].key == key && previous_[i].kind == f.kind) {
-            touches_.push_back(std::move(previous_[i]));
-            touches_.back().phase = Phase::Stay;
+        while (i < previous_.size() && previous_[i].key < f.key) ++i;
+        if (i < previous_.size() && previous_[i].key == f.key && previous_[i].kind == f.kind) {
+            touches_.push_back(previous_[i]);
+            pool_[previous_[i].slot].phase = Phase::Stay;
         } else {
-            Touch& t = touches_.emplace_back();
-            t.key = key;
+            const std::uint32_t slot = takeSlot();
+            Touch& t = pool_[slot];
             t.first = f.first;
             t.second = f.second;
             t.kind = f.kind;
@@ -97,16 +100,36 @@ void ContactTracker::update(const std::vector<Found>& found) {
                 t.toSecond.collider = f.first;
                 t.toSecond.gameObject = &f.first->gameObject();
             }
+            touches_.push_back({f.key, f.kind, slot});
         }
-        fill(touches_.back(), f);
+        fill(pool_[touches_.back().slot], f);
     }
-    for (const Touch& t : touches_) {
-        notices_.push_back({&t, true, t.phase});
-        notices_.push_back({&t, false, t.phase});
+    for (const Held& h : touches_) {
+        const Phase phase = pool_[h.slot].phase;
+        notices_.push_back({h.slot, true, phase});
+        notices_.push_back({h.slot, false, phase});
     }
     deliverAll(notices_);
     notices_.clear();
     previous_.clear();
+    for (const std::uint32_t slot : ended_) freeSlot(slot);
+    ended_.clear();
+}
+
+std::uint32_t ContactTracker::takeSlot() {
+    if (!freeSlots_.empty()) {
+        const std::uint32_t slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    pool_.emplace_back();
+    return static_cast<std::uint32_t>(pool_.size() - 1);
+}
+
+// A free record holds nothing, so no freed object's handle lingers in it.
+void ContactTracker::freeSlot(std::uint32_t slot) {
+    pool_[slot] = Touch{};
+    freeSlots_.push_back(slot);
 }
 
 void ContactTracker::fill(Touch& touch, const Found& found) {
@@ -123,9 +146,10 @@ void ContactTracker::fill(Touch& touch, const Found& found) {
 
 void ContactTracker::forget(const Collider& collider) {
     std::vector<Notice> notices;
-    for (Touch& t : touches_) {
+    for (const Held& h : touches_) {
+        Touch& t = pool_[h.slot];
         if (t.forgotten || (t.first.get() != &collider && t.second.get() != &collider)) continue;
-        addExits(t, notices);
+        addExits(h.slot, notices);
         t.forgotten = true;
         ++forgotten_;
     }
@@ -134,20 +158,25 @@ void ContactTracker::forget(const Collider& collider) {
 
 void ContactTracker::dropForgotten() {
     if (forgotten_ == 0) return;
-    std::erase_if(touches_, [](const Touch& t) { return t.forgotten; });
+    std::erase_if(touches_, [&](const Held& h) {
+        if (!pool_[h.slot].forgotten) return false;
+        freeSlot(h.slot);
+        return true;
+    });
     forgotten_ = 0;
 }
 
-void ContactTracker::addExits(const Touch& touch, std::vector<Notice>& out) {
+void ContactTracker::addExits(std::uint32_t slot, std::vector<Notice>& out) const {
+    const Touch& touch = pool_[slot];
     Collider* first = touch.first.get();
     Collider* second = touch.second.get();
     if (!first || !second) return;
-    if (first->participates()) out.push_back({&touch, true, Phase::Exit});
-    if (second->participates()) out.push_back({&touch, false, Phase::Exit});
+    if (first->participates()) out.push_back({slot, true, Phase::Exit});
+    if (second->participates()) out.push_back({slot, false, Phase::Exit});
 }
 
 void ContactTracker::deliverAll(const std::vector<Notice>& notices) {
-    // Touches the notices point at stay where they are until the outermost delivery is over.
+    // Records the notices point at stay as they are until the outermost delivery is over.
     struct Delivering {
         ContactTracker& tracker;
         explicit Delivering(ContactTracker& t) : tracker(t) { ++tracker.delivering_; }
@@ -158,8 +187,8 @@ void ContactTracker::deliverAll(const std::vector<Notice>& notices) {
     for (const Notice& n : notices) deliver(n);
 }
 
-void ContactTracker::deliver(const Notice& notice) {
-    const Touch& touch = *notice.touch;
+void ContactTracker::deliver(const Notice& notice) const {
+    const Touch& touch = pool_[notice.slot];
     const Ref<Collider>& selfRef = notice.firstSide ? touch.first : touch.second;
     const Ref<Collider>& otherRef = notice.firstSide ? touch.second : touch.first;
     const Ref<Rigidbody>& bodyRef = notice.firstSide ? touch.firstBody : touch.secondBody;

@@ -23,8 +23,9 @@ class GameObject;
 // each delivery checks again that both colliders and the receiving component still take part,
 // so a callback may move, deactivate or destroy anything.
 //
-// Kept pairs stay in place from step to step and the buffers keep their capacity, so a step
-// whose contacts only stay allocates nothing.
+// A pair's record stays in one place of a pool for as long as the pair touches: a step moves
+// only the small sorted list that points at the records, and the pool and the buffers keep their
+// capacity, so a step whose contacts stay or change as before allocates nothing.
 class ContactTracker {
 public:
     enum class Kind { Trigger, Collision };
@@ -33,6 +34,7 @@ public:
     struct Found {
         Collider* first = nullptr;  // the earlier-created collider of the pair
         Collider* second = nullptr;
+        std::pair<std::uint64_t, std::uint64_t> key;  // the creation orders of first and second
         Kind kind = Kind::Trigger;
         Rigidbody* firstBody = nullptr;  // each side's own body, whose object hears too
         Rigidbody* secondBody = nullptr;
@@ -55,7 +57,6 @@ private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     enum class Phase { Enter, Stay, Exit };
     struct Touch {
-        Key key;
         Ref<Collider> first;
         Ref<Collider> second;
         Kind kind = Kind::Trigger;
@@ -66,22 +67,34 @@ private:
         Phase phase = Phase::Enter;
         bool forgotten = false;
     };
+    // A pair in touch: its key, and where its record is.
+    struct Held {
+        Key key;
+        Kind kind;
+        std::uint32_t slot;
+    };
     struct Notice {
-        const Touch* touch;
+        std::uint32_t slot;
         bool firstSide;
         Phase phase;
     };
 
     static Key keyOf(const Collider& a, const Collider& b);
     static void fill(Touch& touch, const Found& found);
-    static void addExits(const Touch& touch, std::vector<Notice>& out);
+    void addExits(std::uint32_t slot, std::vector<Notice>& out) const;
+    std::uint32_t takeSlot();
+    void freeSlot(std::uint32_t slot);
     void deliverAll(const std::vector<Notice>& notices);
-    static void deliver(const Notice& notice);
+    void deliver(const Notice& notice) const;
     static void send(Component& receiver, Collider& other, const Collision& collision, Kind kind, Phase phase);
     void dropForgotten();
 
-    std::vector<Touch> touches_;   // by key
-    std::vector<Touch> previous_;  // the last step's, kept while its exits are delivered
+    // Records grow only in update, before its notices go out, so a delivery's record stays put.
+    std::vector<Touch> pool_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Held> touches_;         // by key
+    std::vector<Held> previous_;        // the last step's, while the new list is made
+    std::vector<std::uint32_t> ended_;  // records of pairs that ended, freed once their exits are out
     std::vector<Notice> notices_;
     std::size_t forgotten_ = 0;  // forgotten while a delivery ran, dropped after it
     int delivering_ = 0;

@@ -15,6 +15,13 @@ namespace ot {
 
 namespace {
 std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+// A target worth going for: there, active, and not a dead character.
+bool alive(const GameObject& target) {
+    if (target.marked() || !target.activeInHierarchy()) return false;
+    const auto* character = target.getComponent<CharacterController>();
+    return !(character && character->isDead());
+}
 }  // namespace
 
 void EnemyMeleeAI::registerMethods(ClassInfo& cls) {
@@ -127,7 +134,7 @@ void EnemyMeleeAI::update() {
     }
     searchTarget(dt);
     GameObject* target = target_.get();
-    if (target && (target->marked() || !target->activeInHierarchy())) target = nullptr;
+    if (target && !alive(*target)) target = nullptr;
     const Vector3 here = transform().position();
     const float distance = target ? Vector3::distance(here, target->transform().position()) : 0.0f;
     if (!target || distance > chaseRange) {
@@ -155,26 +162,31 @@ void EnemyMeleeAI::update() {
 
 void EnemyMeleeAI::searchTarget(float dt) {
     if (targetTag.empty()) return;
-    GameObject* held = target_.get();
-    if (held && !held->marked() && held->activeInHierarchy()) return;
+    if (GameObject* held = target_.get(); held && alive(*held)) return;
     searchLeft_ -= dt;
     if (searchLeft_ > 0.0f) return;
     searchLeft_ = std::max(searchInterval, 0.05f);
     GameObject* found = engine().findWithTag(targetTag);
-    if (found && Vector3::distance(transform().position(), found->transform().position()) <= chaseRange) {
+    if (found && alive(*found) &&
+        Vector3::distance(transform().position(), found->transform().position()) <= chaseRange) {
         target_ = found;
     }
 }
 
 void EnemyMeleeAI::strike(GameObject& target) {
     cooldown_ = std::max(attackInterval, 0.05f);
-    if (Animator* a = animator_.get()) a->setTrigger("Attack");
+    if (Animator* a = animator_.get()) {
+        if (a->hasState(attackState, CharacterController::kAttackLayer)) {
+            a->play(attackState, CharacterController::kAttackLayer);
+        } else if (a->hasParameter("Attack")) {
+            a->setTrigger("Attack");
+        }
+    }
     if (auto* character = target.getComponent<CharacterController>()) character->takeDamage(attackDamage);
 }
 
 void EnemyMeleeAI::describeScreen(std::vector<std::string>& lines) const {
-    lines.push_back("enemy " + name() + ": health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth) + ", " +
-                    stateName(state_));
+    lines.push_back("enemy: health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth) + ", " + stateName(state_));
 }
 
 }  // namespace ot

@@ -20,7 +20,7 @@ class NavigationAgent;
 // Each frame it chases its target through the navigation agent on its object while the target is
 // within `chaseRange`, and within `attackRange` it stands, faces the target and strikes every
 // `attackInterval` seconds for `attackDamage` on the target's character controller. Without a
-// target it stands; a hit with a sender gives it one, and with `targetTag` set it looks every
+// target (or with a dead one) it stands; a hit with a sender gives it one, and with `targetTag` set it looks every
 // `searchInterval` seconds for an active object of that tag within `chaseRange`.
 //
 // Health starts at `maxHealth` and stays inside [0, maximum]. Each damage taken invokes
@@ -30,7 +30,8 @@ class NavigationAgent;
 // `resetHealth` brings it back to full health.
 //
 // Animator parameters it sets when an animator is on its object: "RecoilID" (int) and
-// "TriggerRecoil" (bool) on a recoil, "Attack" (trigger) on each strike, "isDead" (bool).
+// "TriggerRecoil" (bool) on a recoil, "isDead" (bool). Each strike plays `attackState` on the
+// attack layer when the animator has it, else sets the trigger "Attack" when it has that.
 class EnemyMeleeAI : public Component, public Inspectable {
     OT_CLASS(EnemyMeleeAI, Component)
 
@@ -49,6 +50,7 @@ public:
     float walkSpeed = 1.5f;
     float runSpeed = 3.5f;
     float recoilSeconds = 0.5f;
+    std::string attackState = "Punch0";
     std::string targetTag;
     float searchInterval = 0.5f;
 

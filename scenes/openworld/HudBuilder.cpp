@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/gameplay/fight/FightButtonsRelay.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/FPSDisplay.h"
 #include "game/gameplay/hud/PassengerMsgsController.h"
@@ -91,11 +92,6 @@ void wireHold(ot::EventTrigger& trigger, UIManager& controls, const char* method
     trigger.pointerUp.wire(controls, method, false);
 }
 
-void wireVirtualHold(ot::EventTrigger& trigger, ot::VirtualInput& input, const char* buttonName) {
-    trigger.pointerDown.wire(input, "pressButton", std::string(buttonName));
-    trigger.pointerUp.wire(input, "releaseButton", std::string(buttonName));
-}
-
 // Shown by the vehicle entry while the player drives or rides.
 void buildVehicleControls(ot::Engine& engine, ot::GameObject& controlsRoot, UIManager& controls,
                           ot::VirtualInput& input) {
@@ -119,8 +115,9 @@ void buildControls(ot::Engine& engine, ot::GameObject& hud) {
     stick.addComponent<ot::OnScreenJoystick>().handle = &knob;
     controls.MoveJoysickObj = &stick;
 
-    ot::EventTrigger& dash = holdButton(engine, "DashButton", root, "Dash");
-    wireVirtualHold(dash, input, ot::VirtualInput::kAirGroundDash);
+    // The player is made at run time: the dash goes through the relay to its fight controller.
+    auto& fightButtons = controls.gameObject().addComponent<FightButtonsRelay>();
+    holdButton(engine, "DashButton", root, "Dash").pointerDown.wire(fightButtons, "dashPower");
 
     ot::Button& enter = ot::Widgets::button(engine, "EnterVehicleButton", root, "Enter");
     enter.onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kEnterVehicle));

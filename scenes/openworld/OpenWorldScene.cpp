@@ -15,12 +15,14 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -122,8 +124,10 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHookTargets(engine);
     buildHorses(engine, hub);
     buildHubServices(engine, hub);
+    buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
+    buildStreetEnemies(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/gameplay/fight/MyTargetController.h"
+#include "game/gameplay/fight/SwordEffects.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "platform/ability/GroundDash.h"
 #include "platform/character/CharacterController.h"
@@ -17,6 +18,25 @@ using Category = MyTargetController::PlayerCategory;
 using Style = ot::CharacterController::MeleeStyle;
 
 constexpr float kLockOnRange = 15.0f;
+constexpr float kSlashSeconds = 0.5f;
+
+// A lunge's slash: shown where the character stands, gone half a second later.
+ot::Template slash(const char* name) {
+    return [name](ot::Engine& engine) -> ot::GameObject& {
+        ot::GameObject& effect = engine.createObject(name);
+        engine.destroy(&effect, kSlashSeconds);
+        return effect;
+    };
+}
+
+// Near and far lunges each play their slash.
+void addSwordEffects(ot::GameObject& player, MyTargetController& fight) {
+    auto& effects = player.addComponent<SwordEffects>();
+    effects.allEffectPrefabs = {slash("NearSlash"), slash("FarSlash")};
+    effects.effects = {{"NearSlash", ot::Ref<ot::GameObject>(), 0}, {"FarSlash", ot::Ref<ot::GameObject>(), 1}};
+    fight.effectToPlayFromNearEvent.wire(effects, "PlayEffectByName", std::string("NearSlash"));
+    fight.effectToPlayFromFarEvent.wire(effects, "PlayEffectByName", std::string("FarSlash"));
+}
 
 ot::Template character(const char* kind, Category category, Style style) {
     return [kind, category, style](ot::Engine& engine) -> ot::GameObject& {
@@ -38,7 +58,9 @@ ot::Template character(const char* kind, Category category, Style style) {
         } else {
             ot::Log::warning("PlayerTemplates: no UIManager; the dash does not report to the HUD");
         }
-        player.addComponent<MyTargetController>().choosePlayer = category;
+        auto& fight = player.addComponent<MyTargetController>();
+        fight.choosePlayer = category;
+        addSwordEffects(player, fight);
         return player;
     };
 }

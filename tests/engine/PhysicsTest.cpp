@@ -349,6 +349,41 @@ TEST_F(PhysicsTest, CollisionTellsEachSideAboutTheOther) {
     EXPECT_TRUE(Vector3::approximately(moverLog.lastCollision.contactPoint, {0.45f, 0, 0}));
 }
 
+// Pairs end and begin in one step over and over: each new pair tells only about its own partner,
+// never about one an ended pair had.
+TEST_F(PhysicsTest, PairsEndingAndBeginningTogetherEachNameTheirOwnPartner) {
+    GameObject& mover = ball("mover", {0, 0, 0});
+    auto& body = mover.addComponent<Rigidbody>();
+    GameObject& carried = engine.createObject("carried");
+    carried.addComponent<Rigidbody>();
+    GameObject& rockA = ball("rockA", {0.9f, 0, 0});
+    GameObject& rockB = ball("rockB", {10.9f, 0, 0});
+    rockB.transform().setParent(&carried.transform());
+    zone("zone", {20, 0, 0});
+    ContactLog& moverLog = listen(mover);
+    ContactLog& rockALog = listen(rockA);
+    ContactLog& rockBLog = listen(rockB);
+
+    EXPECT_EQ(stepTrace(), "mover:collision-enter(rockA) rockA:collision-enter(mover)");
+    mover.transform().setPosition({10, 0, 0});
+    EXPECT_EQ(stepTrace(),
+              "mover:collision-exit(rockA) rockA:collision-exit(mover) "
+              "mover:collision-enter(rockB) rockB:collision-enter(mover)");
+    EXPECT_EQ(moverLog.lastCollision.gameObject.get(), &rockB);
+    EXPECT_EQ(moverLog.lastCollision.collider.get(), rockB.getComponent<Collider>());
+    EXPECT_EQ(moverLog.lastCollision.rigidbody.get(), carried.getComponent<Rigidbody>());
+    EXPECT_EQ(rockBLog.lastCollision.rigidbody.get(), &body);
+    EXPECT_EQ(rockALog.lastCollision.gameObject.get(), &mover);
+
+    mover.transform().setPosition({20, 0, 0});
+    EXPECT_EQ(stepTrace(), "mover:collision-exit(rockB) rockB:collision-exit(mover) mover:trigger-enter(zone)");
+    mover.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(stepTrace(), "mover:trigger-exit(zone) mover:collision-enter(rockA) rockA:collision-enter(mover)");
+    EXPECT_EQ(moverLog.lastCollision.gameObject.get(), &rockA);
+    EXPECT_FALSE(moverLog.lastCollision.rigidbody);
+    EXPECT_EQ(engine.physics().contactCount(), 1u);
+}
+
 TEST_F(PhysicsTest, SwitchingTriggerWhileTouchingExitsOneKindAndEntersTheOther) {
     GameObject& mover = ball("mover", {0, 0, 0});
     mover.addComponent<Rigidbody>();

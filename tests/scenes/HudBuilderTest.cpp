@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/PassengerMsgsController.h"
 #include "game/gameplay/hud/UIManager.h"
@@ -92,13 +93,24 @@ TEST_F(HudBuilderTest, ControlsReachTheirStateAndTheVirtualButtons) {
     engine.findActive("EnterVehicleButton")->getComponent<Button>()->click();
     frames(1);
     EXPECT_TRUE(VirtualInput::of(engine).getButtonDown("EnterVehicle"));
+}
 
-    engine.findActive("DashButton")->getComponent<EventTrigger>()->press();
+TEST_F(HudBuilderTest, DashButtonDashesThroughThePlayersFightController) {
+    EventTrigger& dash = *engine.findActive("DashButton")->getComponent<EventTrigger>();
+    dash.press();
+    dash.release();
     frames(1);
-    EXPECT_TRUE(VirtualInput::of(engine).getButton("AirGroundDash"));
-    engine.findActive("DashButton")->setActive(false);
+    EXPECT_FALSE(VirtualInput::of(engine).getButtonDown("AirGroundDash")) << "no player yet";
+    EXPECT_TRUE(Log::contains("FightButtonsRelay: no fight controller"));
+
+    MyTargetController& fight = engine.createObject("Player").addComponent<MyTargetController>();
     frames(1);
-    EXPECT_FALSE(VirtualInput::of(engine).getButton("AirGroundDash"));
+    dash.press();
+    EXPECT_EQ(fight.currentAction, MyTargetController::kDashAction);
+    frames(1);
+    EXPECT_TRUE(VirtualInput::of(engine).getButtonDown("AirGroundDash"));
+    frames(1);
+    EXPECT_FALSE(VirtualInput::of(engine).getButton("AirGroundDash")) << "a tap, held or not";
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ void CompanionController::update() {
         setChange(changeFor(character && character->isJumping(), character && character->isSprinting(),
                             input.getAxis(ot::VirtualInput::kVertical), input.getAxis(ot::VirtualInput::kHorizontal),
                             current));
-        if (ot::GameObject* blood = bloodEffect.get()) blood->setActive(false);
-        if (ot::BoxCollider* bite = myCollider.get()) bite->setEnabled(false);
+        // Switched only when on: a switch, even to the same state, costs the physics a shape update.
+        if (ot::GameObject* blood = bloodEffect.get(); blood && blood->activeSelf()) blood->setActive(false);
+        if (ot::BoxCollider* bite = myCollider.get(); bite && bite->enabled()) bite->setEnabled(false);
     }
     if (FollowNewTarget) chaseStep();
     if (const UIManager* controls = UIManager::instance.get()) {

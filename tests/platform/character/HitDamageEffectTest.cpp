@@ -43,8 +43,8 @@ TEST_F(HitDamageEffectTest, PicksTheEffectByDamageTypeAndShakesAfterEveryHit) {
         const char* type;
         const char* effect;
     };
-    for (const Case c : {Case{"Fire", "FireHit"}, Case{"Blade", "BladeHit"}, Case{"", "PlainHit"},
-                         Case{"Ice", "PlainHit"}}) {
+    for (const Case c :
+         {Case{"Fire", "FireHit"}, Case{"Blade", "BladeHit"}, Case{"", "PlainHit"}, Case{"Ice", "PlainHit"}}) {
         made.clear();
         DamageRecord r;
         r.damage = 1.0f;
