@@ -91,16 +91,11 @@ void LockOn::searchTargets(TargetList& out) {
         return;
     }
     const Vector3 here = transform().position();
-    const float rangeSq = range * range;
     refreshHolders();
     for (const Ref<GameObject>& held : holders_) {
         GameObject* candidate = held.get();
-        if (!candidate || candidate->marked()) continue;
-        if (!candidate->activeInHierarchy() || !tagWanted(candidate->tag())) continue;
-        if (sameCharacter(candidate->transform(), transform())) continue;
+        if (!candidate || !isTarget(*candidate)) continue;
         const float distanceSq = (candidate->transform().position() - here).sqrMagnitude();
-        if (distanceSq > rangeSq) continue;
-        if (!isAlive(*candidate) || !inSight(*candidate)) continue;
         // Nearest first, ties in creation order; inserting in place keeps that without the buffer
         // a stable sort would allocate.
         const auto after = std::upper_bound(found_.begin(), found_.end(), distanceSq,
