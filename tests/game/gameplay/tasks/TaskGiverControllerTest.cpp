@@ -8,11 +8,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEvent.h"
+#include "game/gameplay/horses/PlayerAndHorseBridge.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/tasks/TaskData.h"
 #include "game/gameplay/tasks/TaskGiver.h"
 #include "game/gameplay/tasks/TaskGiverController.h"
+#include "platform/animal/AnimalController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -37,7 +39,10 @@ protected:
         hub->showLoadingEvent = &showLoading;
         hub->hideLoadingEvent = &hideLoading;
         hubObject.setActive(true);
-        hub->Horse = &engine.createObject("Horse");
+        GameObject& horse = engine.createObject("Horse");
+        horse.addComponent<AnimalController>();
+        hub->Horse = &horse;
+        bridge = &engine.createObject("PlayerAndHorseBridge").addComponent<PlayerAndHorseBridge>();
         engine.createObject("Wallet").addComponent<ComboPointsController>();
         frames(1);
     }
@@ -79,7 +84,10 @@ protected:
             GameObject& spot = e.createObject("PlayerSpot", &root);
             spot.transform().setPosition({100.0f + static_cast<float>(index), 0.0f, 0.0f});
             data.playerTransform = &spot;
-            data.horseTransform = &e.createObject("HorseSpot", &root);
+            GameObject& horseSpot = e.createObject("HorseSpot", &root);
+            horseSpot.transform().setPosition({100.0f + static_cast<float>(index), 0.0f, 2.0f});
+            horseSpot.transform().setEulerAngles({0.0f, 270.0f, 0.0f});
+            data.horseTransform = &horseSpot;
             created.push_back(root.name());
             return root;
         };
@@ -112,6 +120,7 @@ protected:
     GameEvent started{"onTaskStart"};
     GameEvent ended{"onTaskEnd"};
     GameController* hub = nullptr;
+    PlayerAndHorseBridge* bridge = nullptr;
     std::vector<std::string> created;
 };
 
@@ -155,9 +164,8 @@ TEST_F(TaskGiverControllerTest, OnlyTheFirstSuccessOrTimeOverOfATaskIsItsResult)
     };
     const char* success = TaskGiverController::kSuccessText;
     const char* timeOver = TaskGiverController::kTimeOverText;
-    for (const Case& c : {Case{{1, 1}, success, 100, 1}, Case{{1, 0}, success, 100, 1},
-                          Case{{0, 1}, timeOver, 0, 0}, Case{{2, 1}, success, 100, 1}, Case{{2}, "", 0, 0},
-                          Case{{1, 2, 1}, success, 100, 1}}) {
+    for (const Case& c : {Case{{1, 1}, success, 100, 1}, Case{{1, 0}, success, 100, 1}, Case{{0, 1}, timeOver, 0, 0},
+                          Case{{2, 1}, success, 100, 1}, Case{{2}, "", 0, 0}, Case{{1, 2, 1}, success, 100, 1}}) {
         engine.prefs().deleteAll();
         ComboPointsController::instance->cash = 0;
         TaskGiverController& tasks = makeTasks({{"Baker", {12.346f, 0.5f, -7.891f}, 2}});
@@ -215,8 +223,7 @@ TEST_F(TaskGiverControllerTest, AGiverWithoutLevelsStartsNothingAndPutsNoGiverAw
 }
 
 TEST_F(TaskGiverControllerTest, AGiverInactiveAtTheControllersCreationIsNeitherPutAwayNorBroughtBack) {
-    TaskGiverController& tasks =
-        makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}, {"Late", {20.0f, 0.0f, 0.0f}, 1, false}});
+    TaskGiverController& tasks = makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}, {"Late", {20.0f, 0.0f, 0.0f}, 1, false}});
     ASSERT_EQ(tasks.AllTaskGivers.size(), 1u);
     GameObject& late = tasks.transform().find("Late")->gameObject();
     late.setActive(true);
@@ -272,6 +279,124 @@ TEST_F(TaskGiverControllerTest, TheSecondPaymentPaysTheLevelsRewardAgainWhilePau
     engine.clock().setTimeScale(0.0f);
     tasks.giveDoubleTheReward();
     EXPECT_EQ(cash(), 200);
+}
+
+TEST_F(TaskGiverControllerTest, WhileThePlayerRidesAGiversTriggerNeitherOffersNorWithdraws) {
+    TaskGiverController& tasks = makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}});
+    bridge->isOnHorse = true;
+    player().transform().setPosition({0.0f, 0.0f, 0.0f});
+    frames(1);
+    EXPECT_FALSE(tasks.CurrentTaskGiver);
+    EXPECT_FALSE(tasks.startTaskButton->activeSelf());
+
+    bridge->isOnHorse = false;
+    player().transform().setPosition({0.0f, 0.0f, 30.0f});
+    frames(1);
+    player().transform().setPosition({0.0f, 0.0f, 0.0f});
+    frames(1);
+    ASSERT_TRUE(tasks.startTaskButton->activeSelf());
+    bridge->isOnHorse = true;
+    player().transform().setPosition({0.0f, 0.0f, 30.0f});
+    frames(1);
+    EXPECT_TRUE(tasks.startTaskButton->activeSelf()) << "leaving while riding withdraws nothing";
+    bridge->isOnHorse = false;
+    player().transform().setPosition({0.0f, 0.0f, 0.0f});
+    frames(1);
+    player().transform().setPosition({0.0f, 0.0f, 30.0f});
+    frames(1);
+    EXPECT_FALSE(tasks.startTaskButton->activeSelf());
+    EXPECT_EQ(tasks.CurrentTaskGiver.get(), &giver(tasks, 0)) << "leaving keeps the giver";
+}
+
+TEST_F(TaskGiverControllerTest, TheReturnWaitsTwoSecondsWhenRidingAndTheLoadingScreenOneMore) {
+    struct Case {
+        bool riding;
+        double returnAfter;
+        double liftAfter;
+    };
+    for (const Case c : {Case{false, 0.0, 2.0}, Case{true, 2.0, 3.0}}) {
+        TaskGiverController& tasks = makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}});
+        startAt(tasks, giver(tasks, 0));
+        seconds(2.1);
+        tasks.taskFinished(1);
+        bridge->isOnHorse = c.riding;
+        const int lifted = hideLoading.timesRaised();
+        tasks.endCurrentTask();
+        bridge->isOnHorse = false;
+        struct Look {
+            double at;
+            bool back;
+            bool lifted;
+        };
+        const double t0 = Clock::toSeconds(engine.clock().realMicros());
+        for (const Look look : {Look{c.returnAfter - 0.05, false, false}, Look{c.returnAfter + 0.05, true, false},
+                                Look{c.liftAfter - 0.05, true, false}, Look{c.liftAfter + 0.05, true, true}}) {
+            if (look.at < 0.0) continue;
+            seconds(look.at - (Clock::toSeconds(engine.clock().realMicros()) - t0));
+            EXPECT_EQ(player().transform().position() == Vector3(0.0f, 0.0f, 0.0f), look.back)
+                << "riding " << c.riding << " at " << look.at;
+            EXPECT_EQ(hideLoading.timesRaised() > lifted, look.lifted) << "riding " << c.riding << " at " << look.at;
+        }
+        engine.destroy(&tasks.gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(TaskGiverControllerTest, TheHorseGoesToTheLevelsSpotAndBackTwoMetresAlongTheGiversFacingAsItWas) {
+    TaskGiverController& tasks = makeTasks({{"Baker", {5.0f, 0.0f, 5.0f}, 1}});
+    giver(tasks, 0).transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject& horse = *hub->Horse;
+    horse.transform().setPosition({-20.0f, 0.0f, -20.0f});
+    horse.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
+    const Quaternion horseRotation = horse.transform().rotation();
+    startAt(tasks, giver(tasks, 0));
+    EXPECT_EQ(horse.transform().position(), Vector3(100.0f, 0.0f, 2.0f));
+    EXPECT_NEAR(horse.transform().eulerAngles().y, 270.0f, 1e-3f);
+    EXPECT_TRUE(horse.getComponent<AnimalController>()->enabled());
+    horse.transform().setEulerAngles({0.0f, 10.0f, 0.0f});
+    finishAndReturn(tasks, 1);
+    const Vector3 at = horse.transform().position();
+    EXPECT_NEAR(at.x, 7.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 5.0f, 1e-4f);
+    EXPECT_EQ(horse.transform().rotation(), horseRotation) << "the rotation it had at the start";
+}
+
+TEST_F(TaskGiverControllerTest, AMissingHorseOrHorseSpotMovesThePlayerAloneWithOneLine) {
+    struct Case {
+        bool horse;
+        bool horseSpot;
+        bool controller;
+        const char* line;
+    };
+    for (const Case c :
+         {Case{false, true, true, "no horse; only the player is moved"}, Case{true, false, true, "has no horse spot"},
+          Case{true, true, false, "has no animal controller"}}) {
+        Log::clear();
+        GameObject& horse = engine.createObject("Horse");
+        if (c.controller) horse.addComponent<AnimalController>();
+        horse.transform().setPosition({-20.0f, 0.0f, -20.0f});
+        hub->Horse = c.horse ? &horse : nullptr;
+        TaskGiverController& tasks = makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}});
+        if (!c.horseSpot) {
+            giver(tasks, 0).taskLevelsList[0] = [](Engine& e) -> GameObject& {
+                GameObject& root = e.createObject("NoHorseSpot");
+                GameObject& spot = e.createObject("PlayerSpot", &root);
+                spot.transform().setPosition({50.0f, 0.0f, 0.0f});
+                root.addComponent<TaskData>().playerTransform = &spot;
+                return root;
+            };
+        }
+        startAt(tasks, giver(tasks, 0));
+        EXPECT_EQ(logLinesWith(c.line), 1u) << c.line;
+        EXPECT_NE(player().transform().position(), Vector3(0.0f, 0.0f, 0.0f)) << c.line;
+        EXPECT_EQ(horse.transform().position(), Vector3(-20.0f, 0.0f, -20.0f)) << c.line;
+        finishAndReturn(tasks, 1);
+        EXPECT_EQ(player().transform().position(), Vector3(0.0f, 0.0f, 0.0f)) << c.line;
+        engine.destroy(&tasks.gameObject());
+        engine.destroy(&horse);
+        frames(1);
+    }
 }
 
 }  // namespace
