@@ -24,6 +24,7 @@
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
+#include "scenes/openworld/TasksBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -129,6 +130,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
+    buildTasks(engine);
     buildDayNight(engine);
 }
 
