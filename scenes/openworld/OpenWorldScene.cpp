@@ -15,13 +15,16 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
+#include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
+#include "scenes/openworld/TasksBuilder.h"
 #include "scenes/openworld/WorldBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
@@ -122,11 +125,14 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHud(engine);
     buildCameraRig(engine);
     buildHookTargets(engine);
+    buildHorses(engine, hub);
     buildHubServices(engine, hub);
     buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
+    buildTasks(engine);
+    buildDayNight(engine);
     buildWorld(engine, hub);
 }
 

@@ -16,6 +16,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/levels/LevelOpenWorld.h"
+#include "game/gameplay/room/FightingRoomController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/world/giveItemOnDead.h"
 #include "game/gameplay/world/tutorialController.h"
@@ -81,11 +82,10 @@ TEST_F(WorldBuilderTest, EveryControlRelayHasItsWidget) {
     };
     for (const Relay& r : table) {
         SCOPED_TRACE(r.method);
-        if (!relays.find(r.method)) {
-            // The fighting room's relays come with the room.
-            EXPECT_TRUE(std::string(r.method).find("Fight") != std::string::npos) << "no relay " << r.method;
-            continue;
-        }
+        ASSERT_NE(relays.find(r.method), nullptr);
+        // The fighting room's doors and bet button come with the room.
+        const bool room = std::string(r.method).find("Fight") != std::string::npos;
+        if (room && !engine.findObjectOfType<FightingRoomController>()) continue;
         EXPECT_TRUE(wired(std::string("UIManager.") + r.widgetMethod));
     }
     EXPECT_NE(relays.find("startRace"), nullptr);

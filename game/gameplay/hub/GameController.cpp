@@ -23,10 +23,13 @@
 #include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/world/tutorialController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
+#include "game/gameplay/room/FightingBetController.h"
 #include "game/modal/ToastModalWindow.h"
+#include "platform/animal/AnimalAIControl.h"
+#include "platform/animal/AnimalController.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/EnemyMeleeAI.h"
-#include "platform/fx/ShineEffect.h"
+#include "platform/fx/ChoiceButtons.h"
 #include "platform/fx/TextParticle.h"
 #include "platform/input/VirtualInput.h"
 
@@ -46,10 +49,6 @@ constexpr int kDefaultQuality = 2;
 constexpr float kDefaultSound = 1.0f;
 constexpr const char* kToastObjectName = "ToastModalWindow";
 constexpr const char* kObjectiveTitle = "Objective";
-
-void setShine(ot::Image& image, bool on) {
-    if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
-}
 
 }  // namespace
 
@@ -182,52 +181,19 @@ void GameController::SavePlayerData() {
     prefs.save();
 }
 
-void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
-    ot::Image* image = b.get();
-    if (!image) return;
-    image->color = ot::Color::white();
-    setShine(*image, false);
-}
-
-void GameController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
-    ot::Image* image = b.get();
-    if (!image) {
-        ot::Log::warning(*this, fmt::format("{} is not set", which));
-        return;
-    }
-    image->color = ot::Color::green();
-    setShine(*image, true);
-}
+void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) { ot::ChoiceButtons::clear(b); }
 
 void GameController::changeQuality(int qualityNo) {
-    resetGraphicButtons(lowButtonImg);
-    resetGraphicButtons(mediumButtonImg);
-    resetGraphicButtons(highButtonImg);
-    switch (qualityNo) {
-        case 2:
-            markButton(highButtonImg, "highButtonImg");
-            break;
-        case 1:
-            markButton(mediumButtonImg, "mediumButtonImg");
-            break;
-        case 0:
-            markButton(lowButtonImg, "lowButtonImg");
-            break;
-        default:
-            break;  // no button stands for other levels
-    }
+    // A level outside 0 to 2 marks no button.
+    ot::ChoiceButtons::choose(
+        *this, {{lowButtonImg, "lowButtonImg"}, {mediumButtonImg, "mediumButtonImg"}, {highButtonImg, "highButtonImg"}},
+        qualityNo);
     engine().device().quality().setQualityLevel(qualityNo);
     engine().prefs().setInt(kQuality, qualityNo);
 }
 
 void GameController::SoundOn(bool Val) {
-    resetGraphicButtons(soundOffImg);
-    resetGraphicButtons(soundOnImg);
-    if (Val) {
-        markButton(soundOnImg, "soundOnImg");
-    } else {
-        markButton(soundOffImg, "soundOffImg");
-    }
+    ot::ChoiceButtons::choose(*this, {{soundOffImg, "soundOffImg"}, {soundOnImg, "soundOnImg"}}, Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());
@@ -455,7 +421,11 @@ void GameController::addDeadEvent() {
     });
 }
 
-void GameController::onPlayerDead() { PlayerDeadEvent.invoke(); }
+void GameController::onPlayerDead() {
+    // A death in a bet fight is the fight's loss, not the town's; no bet controller means no bet fight.
+    if (const FightingBetController* bet = FightingBetController::instance.get(); bet && bet->isInFightingArena) return;
+    PlayerDeadEvent.invoke();
+}
 
 // ---- the pause menu's progress bar ------------------------------------------------------
 
@@ -636,7 +606,31 @@ void GameController::createNewEnemy(ot::Ref<ot::GameObject> t) {
 // ---- the horse call, vehicles, the junk sale ---------------------------------------------
 
 void GameController::callHorse() {
-    ot::Log::warning(*this, "the horse cannot be called yet");
+    ot::GameObject* horse = Horse.get();
+    horseAnimal_ = horse ? horse->getComponent<ot::AnimalController>() : nullptr;
+    ot::AnimalController* animal = horseAnimal_.get();
+    ot::GameObject* player = Player.get();
+    if (!animal || !player) {
+        reportOnce(kNoHorse, !horse    ? "no horse; the horse call does nothing"
+                             : !player ? "no player; the horse call does nothing"
+                                       : "the horse has no animal component; the horse call does nothing");
+        return;
+    }
+    animal->resetGravity();
+    animal->setEnabled(false);
+    const ot::Transform& at = player->transform();
+    if (ot::Vector3::distance(horse->transform().position(), at.position()) > kHorseCallReach) {
+        horse->transform().setPosition(at.position() - at.forward() * kHorseCallBehind);
+    }
+    animal->setEnabled(true);
+    ot::Transform* first = horse->transform().childCount() > 0 ? horse->transform().child(0) : nullptr;
+    auto* follow = first ? first->gameObject().getComponent<ot::AnimalAIControl>() : nullptr;
+    if (!follow) {
+        ot::Log::warning(*this, "the horse's first child has no AI follow; it does not come");
+        return;
+    }
+    follow->setEnabled(true);
+    follow->setTarget(player);
 }
 
 void GameController::enterInVeh() {

@@ -15,6 +15,7 @@
 #include "game/events/GameEvent.h"
 
 namespace ot {
+class AnimalController;
 class AudioSource;
 class CharacterController;
 class GameObject;
@@ -233,10 +234,11 @@ private:
     std::deque<int> pendingBikes_;
     std::deque<int> pendingGuns_;
     bool sceneChangeUnderway_ = false;
-    void markButton(const ot::Ref<ot::Image>& b, const char* which);
     void pressExitAndRetry();
     const ot::Template* pickTemplate(const std::vector<ot::Template>& list, const char* field);
     void reportOnce(std::uint32_t bit, const std::string& line);
 
     std::uint32_t reported_ = 0;
+    // The horse's animal component as the horse call found it.
+    ot::Ref<ot::AnimalController> horseAnimal_;
 };

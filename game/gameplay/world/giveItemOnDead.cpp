@@ -9,11 +9,15 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/events/GameEvent.h"
 #include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/fight/SimpleCollision.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/UIManager.h"
+#include "game/gameplay/tasks/TaskData.h"
+#include "game/gameplay/tasks/TaskGiver.h"
+#include "game/gameplay/tasks/TaskGiverController.h"
 #include "platform/fx/HudMarker.h"
 
 namespace {
@@ -50,7 +54,8 @@ void giveItemOnDead::giveItemNow() {
     } else {
         ot::Log::warning(*this, "no GameController; no reports, level step or wanted level");
     }
-    if (countEnemies) countTaskKill();
+    TaskData* task = countEnemies ? runningTask() : nullptr;
+    if (task) ++task->enemyKillsCounter;
     disableBody();
     if (MyTargetController* fight = MyTargetController::instance.get()) {
         fight->stopLoopAndFindTargetOnce();
@@ -67,8 +72,14 @@ void giveItemOnDead::giveItemNow() {
         return;
     }
     cancelInvoke("createItem");
-    if (!countEnemies) {
-        if (engine().random().range(0, kDropRoll) % 2 == 0) invoke("createItem", kDropSeconds);
+    if (countEnemies) {
+        // At the goal and past it, every counted kill raises the goal again and drops.
+        if (task && task->enemyKillsCounter >= task->totalEnemiesToKilled) {
+            if (GameEvent* goal = task->onAllEnemiesKilledEvent.get()) goal->Raise();
+            invoke("createItem", kDropSeconds);
+        }
+    } else if (engine().random().range(0, kDropRoll) % 2 == 0) {
+        invoke("createItem", kDropSeconds);
     }
     if (createPolice && hub) hub->incrementWantedStars();
     cancelInvoke("deleteThisCharacter");
@@ -76,8 +87,12 @@ void giveItemOnDead::giveItemNow() {
 }
 
 // No running task, nothing to count on: the count, its goal event and the drop are skipped.
-void giveItemOnDead::countTaskKill() {
-    ot::Log::info(*this, "a counted death with no running task; not counted");
+TaskData* giveItemOnDead::runningTask() {
+    const TaskGiverController* tasks = TaskGiverController::instance.get();
+    const TaskGiver* giver = tasks ? tasks->CurrentTaskGiver.get() : nullptr;
+    TaskData* data = giver ? giver->currentTaskData.get() : nullptr;
+    if (!data) ot::Log::info(*this, "a counted death with no running task; not counted");
+    return data;
 }
 
 void giveItemOnDead::disableBody() {

@@ -21,6 +21,8 @@ class Transform;
 // Missing parts (marker, collider, agent, ragdoll, the hub, the fight controller, the controls)
 // skip their own step with one log line; without a ragdoll the drop comes at the character and
 // its root shrinks.
+class TaskData;
+
 class giveItemOnDead : public ot::Component, public ot::Inspectable {
     OT_CLASS(giveItemOnDead, ot::Component)
 
@@ -57,7 +59,8 @@ protected:
 
 private:
     void disableBody();
-    void countTaskKill();
+    // The running task's level, or null (no task running, or its level is gone).
+    TaskData* runningTask();
     ot::Transform* ragdollTransform();
     void dropAt(const ot::Vector3& position);
 

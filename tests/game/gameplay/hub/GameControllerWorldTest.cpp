@@ -13,6 +13,8 @@
 #include "game/gameplay/levels/LevelOpenWorld.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/world/tutorialController.h"
+#include "platform/animal/AnimalAIControl.h"
+#include "platform/animal/AnimalController.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "tests/support/EngineFixture.h"
 
@@ -229,6 +231,34 @@ TEST_F(GameControllerWorldTest, ASaleCompletesTheLevelOnlyWhenTheTutorialLevelIs
         EXPECT_EQ(level.completed(), tutorialLevel == 2);
     }
     EXPECT_EQ(wallet->cash, 600);
+}
+
+TEST_F(GameControllerWorldTest, TheCalledHorseComesTo5mBehindFromBeyond30mAndWalksToThePlayer) {
+    struct Case {
+        float away;
+        Vector3 after;
+    };
+    const Case cases[] = {{30.0f, {0.0f, 0.0f, 30.0f}}, {30.01f, {0.0f, 0.0f, -5.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        GameObject& horse = engine.createObject("Horse");
+        horse.transform().setPosition({0.0f, 0.0f, c.away});
+        auto& animal = horse.addComponent<AnimalController>();
+        auto& follow = engine.createObject("HorseAI", &horse).addComponent<AnimalAIControl>();
+        follow.setEnabled(false);
+        hub->Horse = &horse;
+        hub->callHorse();
+        EXPECT_NEAR(horse.transform().position().z, c.after.z, 1e-4f);
+        EXPECT_TRUE(animal.enabled());
+        EXPECT_TRUE(follow.enabled());
+        EXPECT_EQ(follow.target().get(), hub->Player.get());
+    }
+}
+
+TEST_F(GameControllerWorldTest, AHorseCallWithoutAHorseOrItsAnimalSaysSoOnce) {
+    hub->callHorse();
+    hub->callHorse();
+    EXPECT_EQ(Log::count("no horse; the horse call does nothing"), 1u);
 }
 
 TEST_F(GameControllerWorldTest, EnterInVehLevelsThePlayerToItsHeading) {

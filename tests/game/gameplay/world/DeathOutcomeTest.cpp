@@ -5,6 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/PreferenceStore.h"
+#include "game/events/GameEvent.h"
 #include "engine/Random.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -17,6 +18,9 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/hud/UIManager.h"
+#include "game/gameplay/tasks/TaskData.h"
+#include "game/gameplay/tasks/TaskGiver.h"
+#include "game/gameplay/tasks/TaskGiverController.h"
 #include "game/gameplay/world/TreasureChest.h"
 #include "game/gameplay/world/giveItemOnDead.h"
 #include "game/gameplay/world/pickAblesForPlayer.h"
@@ -138,6 +142,35 @@ TEST_F(DeathOutcomeTest, TheOutcomeTable) {
         hub->starNo = 0;
     }
     EXPECT_TRUE(Log::contains("a counted death with no running task; not counted"));
+}
+
+// Counted kills: below the goal nothing drops; at and past it every kill raises the goal and drops.
+TEST_F(DeathOutcomeTest, CountedKillsDropOnlyAtAndPastTheRunningTasksGoal) {
+    GameObject& giverObject = engine.createObject("TaskGiver");
+    auto& giver = giverObject.addComponent<TaskGiver>();
+    auto& data = engine.createObject("TaskLevel").addComponent<TaskData>();
+    GameEvent& goal = engine.assets().getOrCreate<GameEvent>("allEnemiesKilled");
+    data.totalEnemiesToKilled = 2;
+    data.onAllEnemiesKilledEvent = &goal;
+    giver.currentTaskData = &data;
+    auto& tasks = engine.createObject("TaskGiverController").addComponent<TaskGiverController>();
+    tasks.CurrentTaskGiver = &giver;
+    frames(1);  // the level's first frame starts its count
+    const struct {
+        int kills, goalRaises;
+        std::size_t drops;
+    } after[] = {{1, 0, 0u}, {2, 1, 1u}, {3, 2, 2u}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        Character c = character("Counted" + std::to_string(i), {10.0f * static_cast<float>(i), 0.0f, 40.0f});
+        c.outcome->countEnemies = true;
+        c.outcome->giveItemNow();
+        seconds(0.6);
+        EXPECT_EQ(data.enemyKillsCounter, after[i].kills);
+        EXPECT_EQ(goal.timesRaised(), after[i].goalRaises);
+        EXPECT_EQ(count("Drop"), after[i].drops);
+    }
+    EXPECT_EQ(hub->starNo, 3);  // counted kills still bring the wanted level
 }
 
 TEST_F(DeathOutcomeTest, MissingPartsAreSkippedAndTheRootShrinksWithTheDropAtTheCharacter) {
