@@ -94,16 +94,14 @@ TEST_F(PlayerAndHorseBridgeTest, MountAndDismountCarryPoseAndHalfTheHealth) {
     chooseRider(Category::Katana);
     struct Case {
         float onFoot;
-        float rider;      // after mounting
-        float riderLater; // set while riding
-        float back;       // after dismounting
+        float rider;       // after mounting
+        float riderLater;  // set while riding
+        float back;        // after dismounting
     };
     const Case cases[] = {
-        {200.0f, 100.0f, 100.0f, 200.0f},
-        {100.0f, 50.0f, 75.0f, 150.0f},
-        {151.0f, 75.0f, 75.0f, 150.0f},
-        {151.9f, 75.0f, 75.5f, 150.0f},  // whole parts
-        {1.0f, 1.0f, 1.0f, 2.0f},        // a rider at 0 would be dead
+        {200.0f, 100.0f, 100.0f, 200.0f}, {100.0f, 50.0f, 75.0f, 150.0f},
+        {151.0f, 75.0f, 75.0f, 150.0f},   {151.9f, 75.0f, 75.5f, 150.0f},  // whole parts
+        {1.0f, 1.0f, 1.0f, 2.0f},                                          // a rider at 0 would be dead
     };
     for (const Case& c : cases) {
         player.getComponent<CharacterController>()->setHealth(c.onFoot);

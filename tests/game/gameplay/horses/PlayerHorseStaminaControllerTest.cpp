@@ -2,9 +2,9 @@
 
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/horses/PlayerHorseHealthController.h"
 #include "game/gameplay/horses/PlayerHorseStaminaController.h"
-#include "engine/ui/Text.h"
 #include "platform/animal/BoolEvent.h"
 #include "tests/support/EngineFixture.h"
 

@@ -37,8 +37,8 @@ TEST_F(CustomerChildTest, AnEvenDrawPlaysTheIdleOfTheSecondDraw) {
         int idle;  // -1: not drawn
         const char* plays;
     };
-    for (const Case c : {Case{1, -1, "Idle"}, Case{0, 6, "RandomIdle6"}, Case{9, -1, "RandomIdle6"},
-                         Case{4, 0, "RandomIdle0"}}) {
+    for (const Case c :
+         {Case{1, -1, "Idle"}, Case{0, 6, "RandomIdle6"}, Case{9, -1, "RandomIdle6"}, Case{4, 0, "RandomIdle0"}}) {
         engine.random().scriptInt(c.chance);
         if (c.idle >= 0) engine.random().scriptInt(c.idle);
         idles.playRandomIdleAnimation();
