@@ -14,6 +14,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
@@ -22,6 +23,7 @@
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
+#include "scenes/openworld/TasksBuilder.h"
 #include "scenes/templates/LoadingScreen.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/SettingsButton.h"
@@ -112,6 +114,8 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
+    buildTasks(engine);
+    buildDayNight(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
