@@ -103,7 +103,8 @@ void MainMenuController::changeQuality(int qualityNo) {
 }
 
 void MainMenuController::SoundOn(bool Val) {
-    ot::ChoiceButtons::choose(*this, {{soundOffButtonImg, "soundOffButtonImg"}, {soundOnButtonImg, "soundOnButtonImg"}}, Val ? 1 : 0);
+    ot::ChoiceButtons::choose(*this, {{soundOffButtonImg, "soundOffButtonImg"}, {soundOnButtonImg, "soundOnButtonImg"}},
+                              Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());
