@@ -16,6 +16,7 @@
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/HazardsBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
@@ -116,6 +117,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
     buildDayNight(engine);
+    buildHazards(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
