@@ -16,6 +16,7 @@
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/FightingRoomBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
@@ -126,6 +127,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
+    buildFightingRoom(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
