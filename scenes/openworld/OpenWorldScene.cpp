@@ -18,6 +18,7 @@
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/FightingRoomBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
+#include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
@@ -122,6 +123,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHud(engine);
     buildCameraRig(engine);
     buildHookTargets(engine);
+    buildHorses(engine, hub);
     buildHubServices(engine, hub);
     buildFight(engine);
     buildPhone(engine, hub);
