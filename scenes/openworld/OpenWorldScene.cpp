@@ -23,6 +23,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/SkillsBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
@@ -130,6 +131,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
     buildFightingRoom(engine);
+    buildStatsAndSkills(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
