@@ -79,8 +79,9 @@ ot::Button& skillButton(ot::Engine& engine, ot::GameObject& panel, int skill, Sk
     object.addComponent<ot::ShineEffect>().setEnabled(false);
     ot::Button& button = ot::Widgets::makeButton(engine, object, "Skill " + std::to_string(skill));
     engine.createObject("Icon", &object).addComponent<ot::Image>().setSprite("skill" + std::to_string(skill));
-    ot::GameObject& lock = engine.createObject("LockMark", &object);
+    ot::GameObject& lock = engine.createObject("Skill" + std::to_string(skill) + "LockMark", &object);
     lock.addComponent<ot::Image>().setSprite("lock");
+    lock.addComponent<ot::Text>().setText("Locked");
     button.onClick.wire(skills, "setSkillLevel", skill);
     return button;
 }
