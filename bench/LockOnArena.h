@@ -3,15 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "bench/OpenWorldStart.h"
+#include "bench/StreetArena.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/ShooterLockOn.h"
-#include "scenes/openworld/OpenWorldScene.h"
-#include "scenes/templates/ModalWindowTemplates.h"
 
 namespace bench {
 
@@ -27,10 +26,7 @@ struct LockOnArena {
     ot::ShooterLockOn* lockOn = nullptr;
 
     explicit LockOnArena(int enemies) {
-        registerModalWindowTemplates(engine.resources());
-        registerOpenWorldScene(engine);
-        engine.scenes().loadScene(kOpenWorldSceneIndex);
-        for (int i = 0; i < 180; ++i) engine.step(kFrame);
+        enterOpenWorld(engine);
 
         const ot::Vector3 centre{200.0f, 0.0f, 200.0f};
         ot::GameObject& fighter = engine.createObject("Fighter");
@@ -50,13 +46,7 @@ struct LockOnArena {
             enemy.addComponent<ot::CapsuleCollider>().center = {0.0f, 1.0f, 0.0f};
             enemy.addComponent<ot::EnemyMeleeAI>();
         }
-        // Houses around the square, beyond the enemies: the sight rays' tree holds them too.
-        for (int i = 0; i < 40; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / 40.0f;
-            ot::GameObject& house = engine.createObject("House" + std::to_string(i));
-            house.transform().setPosition(centre + ot::Vector3{std::cos(angle), 0.0f, std::sin(angle)} * 14.0f);
-            house.addComponent<ot::BoxCollider>().size = {4.0f, 6.0f, 4.0f};
-        }
+        houseRing(engine, centre);
         engine.step(kFrame);
     }
 };

@@ -23,9 +23,9 @@
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/room/FightingBetController.h"
 #include "game/gameplay/stats/SkillsController.h"
-#include "game/modal/ToastModalWindow.h"
+#include "game/modal/SingleToast.h"
 #include "platform/character/CharacterController.h"
-#include "platform/fx/ShineEffect.h"
+#include "platform/fx/ChoiceButtons.h"
 #include "platform/fx/TextParticle.h"
 
 namespace {
@@ -42,12 +42,7 @@ constexpr const char* kSound = "Sound";
 constexpr const char* kShowTovrakTut = "ShowTovrakTut";
 constexpr int kDefaultQuality = 2;
 constexpr float kDefaultSound = 1.0f;
-constexpr const char* kToastObjectName = "ToastModalWindow";
 constexpr const char* kObjectiveTitle = "Objective";
-
-void setShine(ot::Image& image, bool on) {
-    if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
-}
 
 }  // namespace
 
@@ -170,52 +165,19 @@ void GameController::SavePlayerData() {
     prefs.save();
 }
 
-void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
-    ot::Image* image = b.get();
-    if (!image) return;
-    image->color = ot::Color::white();
-    setShine(*image, false);
-}
-
-void GameController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
-    ot::Image* image = b.get();
-    if (!image) {
-        ot::Log::warning(*this, fmt::format("{} is not set", which));
-        return;
-    }
-    image->color = ot::Color::green();
-    setShine(*image, true);
-}
+void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) { ot::ChoiceButtons::clear(b); }
 
 void GameController::changeQuality(int qualityNo) {
-    resetGraphicButtons(lowButtonImg);
-    resetGraphicButtons(mediumButtonImg);
-    resetGraphicButtons(highButtonImg);
-    switch (qualityNo) {
-        case 2:
-            markButton(highButtonImg, "highButtonImg");
-            break;
-        case 1:
-            markButton(mediumButtonImg, "mediumButtonImg");
-            break;
-        case 0:
-            markButton(lowButtonImg, "lowButtonImg");
-            break;
-        default:
-            break;  // no button stands for other levels
-    }
+    // A level outside 0 to 2 marks no button.
+    ot::ChoiceButtons::choose(
+        *this, {{lowButtonImg, "lowButtonImg"}, {mediumButtonImg, "mediumButtonImg"}, {highButtonImg, "highButtonImg"}},
+        qualityNo);
     engine().device().quality().setQualityLevel(qualityNo);
     engine().prefs().setInt(kQuality, qualityNo);
 }
 
 void GameController::SoundOn(bool Val) {
-    resetGraphicButtons(soundOffImg);
-    resetGraphicButtons(soundOnImg);
-    if (Val) {
-        markButton(soundOnImg, "soundOnImg");
-    } else {
-        markButton(soundOffImg, "soundOffImg");
-    }
+    ot::ChoiceButtons::choose(*this, {{soundOffImg, "soundOffImg"}, {soundOnImg, "soundOnImg"}}, Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());
@@ -237,21 +199,12 @@ void GameController::setStartPos() {
 
 void GameController::ShowToastMessage(const std::string& msg, const std::string& title) {
     deleteToastMsg();
-    ToastModalWindow* toast = ToastModalWindow::Create(true);
-    if (!toast) return;  // Create has said why
-    toast->SetHeader(title);
-    toast->SetBody(msg);
-    toast->SetDelay(kToastSeconds);
-    toast->Show();
+    SingleToast::show(msg, title, kToastSeconds);
 }
 
 void GameController::ShowToastMessage(const std::string& msg) { ShowToastMessage(msg, kObjectiveTitle); }
 
-void GameController::deleteToastMsg() {
-    ot::GameObject* shown = engine().findActive(kToastObjectName);
-    t = shown;
-    if (shown && shown->activeInHierarchy()) engine().destroy(shown);
-}
+void GameController::deleteToastMsg() { SingleToast::remove(engine(), t); }
 
 // ---- revive ------------------------------------------------------------------------------
 
