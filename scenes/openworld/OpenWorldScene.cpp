@@ -17,6 +17,7 @@
 #include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/FightingRoomBuilder.h"
+#include "scenes/openworld/HazardsBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
@@ -120,6 +121,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildDayNight(engine);
     buildFightingRoom(engine);
     buildStatsAndSkills(engine, hub);
+    buildHazards(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
