@@ -27,6 +27,7 @@
 #include "scenes/openworld/SkillsBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
+#include "scenes/openworld/WorldBuilder.h"
 #include "scenes/templates/LoadingScreen.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/SettingsButton.h"
@@ -122,6 +123,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildFightingRoom(engine);
     buildStatsAndSkills(engine, hub);
     buildHazards(engine);
+    buildWorld(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
