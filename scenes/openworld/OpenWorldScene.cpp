@@ -22,6 +22,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/RaceBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
 #include "scenes/templates/LoadingScreen.h"
@@ -115,6 +116,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
+    buildRaces(engine, hub);
     buildDayNight(engine);
 }
 
