@@ -16,6 +16,7 @@
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/HazardsBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
@@ -25,6 +26,7 @@
 #include "scenes/openworld/RaceBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
+#include "scenes/openworld/WorldBuilder.h"
 #include "scenes/templates/LoadingScreen.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/SettingsButton.h"
@@ -118,6 +120,8 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildTasks(engine);
     buildRaces(engine, hub);
     buildDayNight(engine);
+    buildHazards(engine);
+    buildWorld(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {
