@@ -24,6 +24,7 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/RaceBuilder.h"
 #include "scenes/openworld/SkillsBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
@@ -119,6 +120,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
+    buildRaces(engine, hub);
     buildDayNight(engine);
     buildFightingRoom(engine);
     buildStatsAndSkills(engine, hub);
