@@ -38,10 +38,12 @@ void Car::registerMethods(ot::ClassInfo& cls) {
 
 void Car::onEnable() {
     cancelInvoke();
-    Initialize();
+    resetCounts();
 }
 
-void Car::Initialize() {
+void Car::Initialize() { resetCounts(); }
+
+void Car::resetCounts() {
     currentWaypoint_ = 0;
     currentLap_ = 0;
     cpt_waypoint_ = 0;
@@ -49,7 +51,7 @@ void Car::Initialize() {
 
 void Car::startShowingPosition() {
     cancelInvoke();
-    Initialize();
+    resetCounts();
     MyPos_ = 0;
     const RaceManager* race = runningRace();
     if (!race) {
