@@ -16,8 +16,8 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/levels/LevelOpenWorld.h"
-#include "game/gameplay/room/FightingRoomController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
+#include "game/gameplay/room/FightingRoomController.h"
 #include "game/gameplay/world/giveItemOnDead.h"
 #include "game/gameplay/world/tutorialController.h"
 #include "platform/character/EnemyMeleeAI.h"
@@ -74,10 +74,14 @@ TEST_F(WorldBuilderTest, EveryControlRelayHasItsWidget) {
         const char* widgetMethod;  // what the widget calls (the hold buttons call the repeat)
     };
     const Relay table[] = {
-        {"punchButtonHelper", "PunchButton"}, {"kickButtonHelper", "KickButton"},
-        {"showMobile", "showMobile"},         {"hideMobile", "hideMobile"},
-        {"enterFightingRoom", "enterFightingRoom"}, {"exitFightingRoom", "exitFightingRoom"},
-        {"startFight", "startFight"},         {"callHorse", "callHorse"},
+        {"punchButtonHelper", "PunchButton"},
+        {"kickButtonHelper", "KickButton"},
+        {"showMobile", "showMobile"},
+        {"hideMobile", "hideMobile"},
+        {"enterFightingRoom", "enterFightingRoom"},
+        {"exitFightingRoom", "exitFightingRoom"},
+        {"startFight", "startFight"},
+        {"callHorse", "callHorse"},
         {"sniperZoom", "sniperZoom"},
     };
     for (const Relay& r : table) {

@@ -13,7 +13,8 @@ void JunkYard::registerMethods(ot::ClassInfo&) {}
 void JunkYard::onTriggerEnter(ot::Collider& other) {
     ot::Vehicle* vehicle = other.gameObject().getComponent<ot::Vehicle>();
     if (!vehicle) {
-        if (const ot::Rigidbody* body = other.attachedRigidbody()) vehicle = body->gameObject().getComponent<ot::Vehicle>();
+        if (const ot::Rigidbody* body = other.attachedRigidbody())
+            vehicle = body->gameObject().getComponent<ot::Vehicle>();
     }
     if (!vehicle || !vehicle->driven()) return;
     if (GameController* hub = GameController::instance.get()) {

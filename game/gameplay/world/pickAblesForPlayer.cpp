@@ -51,7 +51,7 @@ void pickAblesForPlayer::describeScreen(std::vector<std::string>& lines) const {
     if (!player || taken_) return;
     const float distance = ot::Vector3::distance(player->transform().position(), transform().position());
     if (distance > kShownWithin) return;
-    const std::string what = ItemToGive == Item::Health ? fmt::format("health +{}", healthValue)
-                                                        : fmt::format("cash +{} $", cashValue);
+    const std::string what =
+        ItemToGive == Item::Health ? fmt::format("health +{}", healthValue) : fmt::format("cash +{} $", cashValue);
     lines.push_back(fmt::format("pickup {}: {}, {:.1f} m away", gameObject().name(), what, distance));
 }

@@ -27,8 +27,7 @@ void tutorialController::registerMethods(ot::ClassInfo& cls) {
 
 void tutorialController::awake() { instance = this; }
 
-void tutorialController::prompt(std::int32_t level, bool& check, const ot::Ref<GameEvent>& channel,
-                                const char* name) {
+void tutorialController::prompt(std::int32_t level, bool& check, const ot::Ref<GameEvent>& channel, const char* name) {
     if (currentLevel != level || check) return;
     check = true;
     if (GameEvent* event = channel.get()) {
@@ -49,7 +48,9 @@ void tutorialController::showAutoFight() {
     prompt(kFirstLevel, autoFightTutCheck, autoFightTutorial, "autoFightTutorial");
 }
 
-void tutorialController::showMiniMapTut() { prompt(kMiniMapLevel, miniMapTutCheck, miniMapTutorial, "miniMapTutorial"); }
+void tutorialController::showMiniMapTut() {
+    prompt(kMiniMapLevel, miniMapTutCheck, miniMapTutorial, "miniMapTutorial");
+}
 
 void tutorialController::showSniperZoomTut() {
     prompt(kSniperZoomLevel, sniperZoomTutCheck, sniperZoomTutorial2, "sniperZoomTutorial2");
@@ -73,9 +74,8 @@ void tutorialController::showNotificationMsg(std::string Msg) {
 void tutorialController::describeScreen(std::vector<std::string>& lines) const {
     std::string shown;
     const std::pair<bool, const char*> prompts[] = {
-        {playerMoveTutCheck, "move"},      {punchesTutCheck, "punches"},
-        {autoFightTutCheck, "auto-fight"}, {miniMapTutCheck, "mini-map"},
-        {sniperZoomTutCheck, "sniper zoom"}, {flyingBoostTutCheck, "flying boost"},
+        {playerMoveTutCheck, "move"},  {punchesTutCheck, "punches"},        {autoFightTutCheck, "auto-fight"},
+        {miniMapTutCheck, "mini-map"}, {sniperZoomTutCheck, "sniper zoom"}, {flyingBoostTutCheck, "flying boost"},
     };
     for (const auto& [done, name] : prompts) {
         if (!done) continue;

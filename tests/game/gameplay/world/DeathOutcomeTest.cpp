@@ -5,7 +5,6 @@
 
 #include "engine/Assets.h"
 #include "engine/PreferenceStore.h"
-#include "game/events/GameEvent.h"
 #include "engine/Random.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/events/GameEvent.h"
 #include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/fight/SimpleCollision.h"
 #include "game/gameplay/hub/GameController.h"

@@ -42,8 +42,7 @@ TEST_F(tutorialControllerTest, EachPromptRaisesOnceAndOnlyAtItsLevel) {
         {&tutorialController::showAutoFight, "autoFightTutorial", &tutorialController::autoFightTutCheck, 0},
         {&tutorialController::showMiniMapTut, "miniMapTutorial", &tutorialController::miniMapTutCheck, 2},
         {&tutorialController::showSniperZoomTut, "sniperZoomTutorial2", &tutorialController::sniperZoomTutCheck, 8},
-        {&tutorialController::showFlyingBoostTut, "flyingBoostTutorial", &tutorialController::flyingBoostTutCheck,
-         10},
+        {&tutorialController::showFlyingBoostTut, "flyingBoostTutorial", &tutorialController::flyingBoostTutCheck, 10},
     };
     for (int level : {-1, 0, 2, 8, 10}) {
         tutorialController& tutorial = make(level);
