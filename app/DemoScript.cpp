@@ -5,8 +5,9 @@ namespace ot {
 DemoScript DemoScript::current() {
     return DemoScript{
         "Open Town demo: the menu with its character shop, level selector and achievements screen, then "
-        "through the selector into the town at the first level: its objective, the pause bar, the HUD, a "
-        "toast, the message feed, a revive offer and the timed interstitial",
+        "through the selector into the town at the first level: its objective, the pause bar, its enemy "
+        "kicked down and the results panel, the HUD, a toast, the message feed, a revive offer and the timed "
+        "interstitial",
         0,
         {
             "pref set Cash int 3000",
@@ -26,13 +27,18 @@ DemoScript DemoScript::current() {
             "tap GameController.pauseMenu",
             "wait 0.5",
             "tap \"Resume\"",
+            "teleport Level0Enemy1",
+            "press UIManager.KickButton",
+            "wait 3",
+            "release UIManager.KickButton",
+            "wait 3.1",
             "call GameController.ShowToastMessage \"Find the townsfolk with a task for you.\"",
             "call PassengerMsgsController.showDriverMsg \"Welcome to town!\"",
             "wait 1",
             "call CharacterController.takeDamage 1000",
             "tap GameController.playerReviveByCash",
             "wait 2",
-            "wait 15",
+            "wait 9",
             "tap AdsOverlay.closeAd",
             "frames 1",
             "quit",

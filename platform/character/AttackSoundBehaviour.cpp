@@ -36,8 +36,8 @@ void AttackSoundBehaviour::onStateEnter(Animator&, const AnimatorStateInfo&, int
 void AttackSoundBehaviour::onStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) {
     tell(Moment::Update);
     // A state that does not loop holds its last pose past 1: that is still its one loop.
-    const float loopTime = info.loop ? info.normalizedTime - std::floor(info.normalizedTime)
-                                     : std::min(info.normalizedTime, 1.0f);
+    const float loopTime =
+        info.loop ? info.normalizedTime - std::floor(info.normalizedTime) : std::min(info.normalizedTime, 1.0f);
     if (loopTime >= triggerPoint && !played_) {
         ++triggers_;
         tell(Moment::Trigger);

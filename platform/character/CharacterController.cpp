@@ -96,7 +96,8 @@ void CharacterController::awake() {
 void CharacterController::start() {
     if (!animator_) animator_ = getComponent<Animator>();
     if (!followCamera) {
-        if (GameObject* camera = engine().findWithTag("MainCamera")) followCamera = camera->getComponent<FollowCamera>();
+        if (GameObject* camera = engine().findWithTag("MainCamera"))
+            followCamera = camera->getComponent<FollowCamera>();
     }
 }
 
@@ -229,9 +230,18 @@ bool CharacterController::startAttack(Animator& anim, bool strong) {
     const char* number = kKickNumber;
     if (!strong) {
         switch (meleeStyle) {
-            case MeleeStyle::Unarmed: prefix = "Punch"; number = kPunchNumber; break;
-            case MeleeStyle::Katana: prefix = "Katana"; number = kKatanaNumber; break;
-            case MeleeStyle::Sword: prefix = "Sword"; number = kSwordNumber; break;
+            case MeleeStyle::Unarmed:
+                prefix = "Punch";
+                number = kPunchNumber;
+                break;
+            case MeleeStyle::Katana:
+                prefix = "Katana";
+                number = kKatanaNumber;
+                break;
+            case MeleeStyle::Sword:
+                prefix = "Sword";
+                number = kSwordNumber;
+                break;
         }
     }
     const int set = anim.hasParameter(number) ? anim.getInteger(number) : 0;

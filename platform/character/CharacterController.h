@@ -40,7 +40,8 @@ class VirtualInput;
 // Each such state, when it passes `meleeHitPoint`, damages once every living enemy (an object with
 // an EnemyMeleeAI) in reach in front of the character: `onMeleeHit` first, then the enemy's
 // `takeDamage` with a record from this object (a strong attack is a hard hit, recoil 1, of
-// `strongMeleeDamage`; a weak one recoil 0 of `meleeDamage`). The rigid body and capsule are found on the object when it wakes.
+// `strongMeleeDamage`; a weak one recoil 0 of `meleeDamage`). The rigid body and capsule are found on the object when
+// it wakes.
 class CharacterController : public Component, public Inspectable {
     OT_CLASS(CharacterController, Component)
 
@@ -83,10 +84,10 @@ public:
     float groundLevel = 0.0f;  // the floor where no collider lies below
 
     MeleeStyle meleeStyle = MeleeStyle::Unarmed;
-    float meleeReach = 1.5f;         // metres in front of the character
-    float meleeDamage = 10.0f;       // a weak attack
-    float strongMeleeDamage = 20.0f; // a strong attack
-    float meleeHitPoint = 0.4f;      // normalised time of an attack state at which it lands
+    float meleeReach = 1.5f;          // metres in front of the character
+    float meleeDamage = 10.0f;        // a weak attack
+    float strongMeleeDamage = 20.0f;  // a strong attack
+    float meleeHitPoint = 0.4f;       // normalised time of an attack state at which it lands
 
     float maxHealth() const { return maxHealth_; }
     // Above 0; anything else is refused with a log line. The current health is kept inside it.

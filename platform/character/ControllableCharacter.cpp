@@ -36,7 +36,8 @@ void addAttackLayer(Animator& animator, bool isThisPlayer) {
     // Twice on one animator would stack a second sound on every state.
     if (animator.layerCount() > CC::kAttackLayer && animator.hasState(CC::kAttackIdleState, CC::kAttackLayer)) return;
     while (animator.layerCount() <= CC::kAttackLayer) {
-        animator.addLayer(animator.layerCount() == CC::kAttackLayer ? "Attack" : "Layer" + std::to_string(animator.layerCount()));
+        animator.addLayer(animator.layerCount() == CC::kAttackLayer ? "Attack"
+                                                                    : "Layer" + std::to_string(animator.layerCount()));
     }
     for (const char* flag : {CC::kWeakAttack, CC::kStrongAttack}) animator.addBool(flag);
     for (const char* set : {CC::kPunchNumber, CC::kKickNumber, CC::kKatanaNumber, CC::kSwordNumber}) {
@@ -53,8 +54,10 @@ void addAttackLayer(Animator& animator, bool isThisPlayer) {
         addAttack(animator, "Katana" + n, CC::kPunchTag, kPunchLength, 3, false, isThisPlayer);
         addAttack(animator, "Sword" + n, CC::kPunchTag, kPunchLength, 3, false, isThisPlayer);
     }
-    for (int i = 0; i < 4; ++i) addAttack(animator, "Near" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
-    for (int i = 0; i < 3; ++i) addAttack(animator, "Far" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
+    for (int i = 0; i < 4; ++i)
+        addAttack(animator, "Near" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
+    for (int i = 0; i < 3; ++i)
+        addAttack(animator, "Far" + std::to_string(i), CC::kFastMoveTag, kLungeLength, 0, true, isThisPlayer);
 }
 
 GameObject& build(Engine& engine, const std::string& name, GameObject* parent) {

@@ -15,6 +15,13 @@ namespace ot {
 
 namespace {
 std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+// A target worth going for: there, active, and not a dead character.
+bool alive(const GameObject& target) {
+    if (target.marked() || !target.activeInHierarchy()) return false;
+    const auto* character = target.getComponent<CharacterController>();
+    return !(character && character->isDead());
+}
 }  // namespace
 
 void EnemyMeleeAI::registerMethods(ClassInfo& cls) {
@@ -127,7 +134,7 @@ void EnemyMeleeAI::update() {
     }
     searchTarget(dt);
     GameObject* target = target_.get();
-    if (target && (target->marked() || !target->activeInHierarchy())) target = nullptr;
+    if (target && !alive(*target)) target = nullptr;
     const Vector3 here = transform().position();
     const float distance = target ? Vector3::distance(here, target->transform().position()) : 0.0f;
     if (!target || distance > chaseRange) {
@@ -155,13 +162,13 @@ void EnemyMeleeAI::update() {
 
 void EnemyMeleeAI::searchTarget(float dt) {
     if (targetTag.empty()) return;
-    GameObject* held = target_.get();
-    if (held && !held->marked() && held->activeInHierarchy()) return;
+    if (GameObject* held = target_.get(); held && alive(*held)) return;
     searchLeft_ -= dt;
     if (searchLeft_ > 0.0f) return;
     searchLeft_ = std::max(searchInterval, 0.05f);
     GameObject* found = engine().findWithTag(targetTag);
-    if (found && Vector3::distance(transform().position(), found->transform().position()) <= chaseRange) {
+    if (found && alive(*found) &&
+        Vector3::distance(transform().position(), found->transform().position()) <= chaseRange) {
         target_ = found;
     }
 }

@@ -20,7 +20,7 @@ class NavigationAgent;
 // Each frame it chases its target through the navigation agent on its object while the target is
 // within `chaseRange`, and within `attackRange` it stands, faces the target and strikes every
 // `attackInterval` seconds for `attackDamage` on the target's character controller. Without a
-// target it stands; a hit with a sender gives it one, and with `targetTag` set it looks every
+// target (or with a dead one) it stands; a hit with a sender gives it one, and with `targetTag` set it looks every
 // `searchInterval` seconds for an active object of that tag within `chaseRange`.
 //
 // Health starts at `maxHealth` and stays inside [0, maximum]. Each damage taken invokes

@@ -10,8 +10,6 @@
 
 namespace ot {
 
-void HitDamageEffect::registerMethods(ClassInfo&) {}
-
 void HitDamageEffect::awake() {
     const Ref<HitDamageEffect> self(this);
     if (EnemyMeleeAI* brain = getComponent<EnemyMeleeAI>()) {

@@ -21,8 +21,6 @@ class HitDamageEffect : public Component {
     OT_CLASS(HitDamageEffect, Component)
 
 public:
-    static void registerMethods(ClassInfo& cls);
-
     struct Entry {
         std::string damageType;
         Template effect;

@@ -91,32 +91,39 @@ void LockOn::searchTargets(TargetList& out) {
         return;
     }
     const Vector3 here = transform().position();
-    const float rangeSq = range * range;
-    const ClassInfo& brainClass = EnemyMeleeAI::staticClassInfo();
-    const ClassInfo& bodyClass = CharacterController::staticClassInfo();
-    for (Component* c : engine().componentsInOrder()) {
-        if (!c || c->marked()) continue;
-        // Only what can die is a target: walking the health holders skips the scenery at once.
-        if (const ClassInfo& cls = c->classInfo(); !cls.isA(brainClass) && !cls.isA(bodyClass)) continue;
-        GameObject& candidate = c->gameObject();
-        if (!candidate.activeInHierarchy() || !tagWanted(candidate.tag())) continue;
-        if (sameCharacter(candidate.transform(), transform())) continue;
-        const float distanceSq = (candidate.transform().position() - here).sqrMagnitude();
-        if (distanceSq > rangeSq) continue;
-        if (std::any_of(found_.begin(), found_.end(), [&](const Found& f) { return f.object == &candidate; })) {
-            continue;
-        }
-        if (!isAlive(candidate) || !inSight(candidate)) continue;
+    refreshHolders();
+    for (const Ref<GameObject>& held : holders_) {
+        GameObject* candidate = held.get();
+        if (!candidate || !isTarget(*candidate)) continue;
+        const float distanceSq = (candidate->transform().position() - here).sqrMagnitude();
         // Nearest first, ties in creation order; inserting in place keeps that without the buffer
         // a stable sort would allocate.
         const auto after = std::upper_bound(found_.begin(), found_.end(), distanceSq,
                                             [](float d, const Found& f) { return d < f.distanceSq; });
-        found_.insert(after, Found{distanceSq, &candidate});
+        found_.insert(after, Found{distanceSq, candidate});
     }
     for (const Found& f : found_) out.emplace_back(f.object);
     // Listeners may change the world; the list above is already final and held by reference.
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (GameObject* accepted = out[i].get()) onTargetAccepted.invoke(Ref<GameObject>(accepted));
+    }
+}
+
+void LockOn::refreshHolders() {
+    const std::vector<Component*>& all = engine().componentsInOrder();
+    const Component* newest = all.empty() ? nullptr : all.back();
+    const std::uint64_t stamp = newest ? newest->creationOrder() : 0;
+    if (newest && all.size() == holdersSize_ && stamp == holdersStamp_) return;
+    holdersSize_ = all.size();
+    holdersStamp_ = stamp;
+    holders_.clear();
+    const ClassInfo& brainClass = EnemyMeleeAI::staticClassInfo();
+    const ClassInfo& bodyClass = CharacterController::staticClassInfo();
+    for (Component* c : all) {
+        if (!c) continue;
+        if (const ClassInfo& cls = c->classInfo(); !cls.isA(brainClass) && !cls.isA(bodyClass)) continue;
+        GameObject* holder = &c->gameObject();
+        if (std::find(holders_.begin(), holders_.end(), holder) == holders_.end()) holders_.emplace_back(holder);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ class VirtualInput;
 // is no target), within `range` of this object (the boundary counts), not this character itself, and in
 // sight: a ray from `sightHeight` above this object to `sightHeight` above the candidate meets no
 // solid collider on `sightLayerMask` but the candidate's own (triggers never block). The list is
-// nearest first; equal distances keep the order the candidates were created in.
+// nearest first; equal distances keep the order the candidates' health components were made in.
 //
 // Targets are held as their objects: a transform cannot be held across calls, its object can, and
 // `target->transform()` reads the position.
@@ -82,6 +84,8 @@ protected:
     virtual void whileLocked(GameObject& target);
 
 private:
+    // Brings `holders_` up to the world's components.
+    void refreshHolders();
     bool inSight(const GameObject& candidate) const;
     bool tagWanted(const std::string& tag) const;
 
@@ -90,6 +94,12 @@ private:
         GameObject* object;
     };
     std::vector<Found> found_;
+    // The objects with health, in creation order: a superset of the living ones, made again only
+    // when a component was added or removed since (the engine appends new components, so the
+    // count and the newest one's number tell), instead of walking every component each search.
+    std::vector<Ref<GameObject>> holders_;
+    std::size_t holdersSize_ = 0;
+    std::uint64_t holdersStamp_ = 0;
     TargetList lockSearch_;
     Ref<GameObject> lockedTarget_;
     Ref<VirtualInput> input_;

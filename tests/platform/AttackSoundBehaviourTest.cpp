@@ -16,10 +16,14 @@ using Moment = AttackSoundBehaviour::Moment;
 
 const char* momentName(Moment m) {
     switch (m) {
-        case Moment::Enter: return "enter";
-        case Moment::Update: return "update";
-        case Moment::Trigger: return "trigger";
-        case Moment::Exit: return "exit";
+        case Moment::Enter:
+            return "enter";
+        case Moment::Update:
+            return "update";
+        case Moment::Trigger:
+            return "trigger";
+        case Moment::Exit:
+            return "exit";
     }
     return "?";
 }

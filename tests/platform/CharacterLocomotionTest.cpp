@@ -11,6 +11,7 @@
 #include "platform/fx/FollowCamera.h"
 #include "platform/input/VirtualInput.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Scripted.h"
 
 namespace ot::test {
 namespace {
@@ -142,6 +143,23 @@ TEST_F(CharacterLocomotionTest, ItStandsOnTheHighestSolidColliderBelowAndFallsOf
     seconds(1.0);
     EXPECT_TRUE(character.isGrounded());
     EXPECT_NEAR(at().y, character.groundLevel, 1e-4f);
+}
+
+TEST_F(CharacterLocomotionTest, ATriggerPoolFeelsTheCharacterWalkIn) {
+    GameObject& water = engine.createObject("Water");
+    auto& pool = water.addComponent<BoxCollider>();
+    pool.isTrigger = true;
+    pool.size = {4.0f, 1.0f, 4.0f};
+    water.transform().setPosition({0.0f, 0.0f, 4.0f});
+    int wetted = 0;
+    water.addComponent<Scripted>(&trace, "Water").atTrigger = [&](Scripted&) { ++wetted; };
+    stick(0.0f, 1.0f);
+    seconds(0.5);
+    EXPECT_EQ(wetted, 0);
+    seconds(0.5);
+    EXPECT_EQ(wetted, 1) << "the capsule's front reaches the pool's edge, z = 2, a little after half a second";
+    ASSERT_NE(character.capsule(), nullptr);
+    EXPECT_TRUE(engine.physics().touching(pool, *character.capsule()));
 }
 
 TEST_F(CharacterLocomotionTest, WithoutABodyTheHeightIsLeftToCode) {

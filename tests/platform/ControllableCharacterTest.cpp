@@ -26,8 +26,8 @@ TEST_F(ControllableCharacterTest, TheBuiltCharacterHasItsBodyCapsuleAndAttackLay
     EXPECT_FALSE(controller->body()->useGravity) << "the controller does its own falling";
     Animator* animator = controller->animator();
     ASSERT_NE(animator, nullptr);
-    for (const char* name : {CC::kWeakAttack, CC::kStrongAttack, CC::kPunchNumber, CC::kKickNumber,
-                             CC::kKatanaNumber, CC::kSwordNumber}) {
+    for (const char* name :
+         {CC::kWeakAttack, CC::kStrongAttack, CC::kPunchNumber, CC::kKickNumber, CC::kKatanaNumber, CC::kSwordNumber}) {
         EXPECT_TRUE(animator->hasParameter(name)) << name;
     }
     struct Expected {
@@ -36,7 +36,7 @@ TEST_F(ControllableCharacterTest, TheBuiltCharacterHasItsBodyCapsuleAndAttackLay
         bool hard;
     };
     const std::map<std::string, Expected> states = {
-        {"Punch0", {CC::kPunchTag, 0, false}}, {"Kick2", {CC::kPunchTag, 1, true}},
+        {"Punch0", {CC::kPunchTag, 0, false}},  {"Kick2", {CC::kPunchTag, 1, true}},
         {"Katana1", {CC::kPunchTag, 3, false}}, {"Sword2", {CC::kPunchTag, 3, false}},
         {"Near0", {CC::kFastMoveTag, 0, true}}, {"Near3", {CC::kFastMoveTag, 0, true}},
         {"Far2", {CC::kFastMoveTag, 0, true}},

@@ -201,6 +201,26 @@ TEST_F(LockOnTest, ARefreshDropsTheDeadAndTheDestroyedWhileTheOldListEmptiesItsR
     EXPECT_EQ(arena.found(), "Third");
 }
 
+// The search keeps the objects with health from one call to the next; what changed in between counts.
+TEST_F(LockOnTest, EachSearchSeesWhatChangedSinceTheLastOne) {
+    GameObject& post = engine.createObject("Post");
+    post.setTag("Enemy");
+    post.transform().setPosition({0, 0, 1.5f});
+    GameObject& walker = arena.fighter("Walker", {2, 0, 0}, "Civilian");
+    GameObject& thug = arena.fighter("Thug", {-3, 0, 0});
+    EXPECT_EQ(arena.found(), "Thug");
+
+    post.addComponent<CharacterController>();
+    walker.setTag("Enemy");
+    EXPECT_EQ(arena.found(), "Post Walker Thug");
+
+    engine.destroy(thug.getComponent<CharacterController>());
+    frames(1);
+    EXPECT_EQ(arena.found(), "Post Walker");
+    arena.fighter("Newcomer", {0, 0, -5});
+    EXPECT_EQ(arena.found(), "Post Walker Newcomer");
+}
+
 TEST_F(LockOnTest, ARangeBelowZeroFindsNothingAndSaysSoOnce) {
     arena.fighter("Thug", {0, 0, 2});
     for (const float bad : {-5.0f, std::nanf("")}) {

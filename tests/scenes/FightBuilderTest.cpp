@@ -40,7 +40,26 @@ protected:
         return *object->getComponent<T>();
     }
     Animator& playerAnimator() { return *MyTargetController::instance->getComponent<Animator>(); }
+    // The street fight out of the way: nothing left in lock-on range.
+    void enemiesAway() {
+        for (const char* name : {"StreetEnemy1", "StreetEnemy2"}) engine.findActive(name)->setActive(false);
+        seconds(0.2);
+    }
 };
+
+TEST_F(FightBuilderTest, StreetEnemiesDownTheRoadBecomeTargetsAndTheDogGoesForTheSecond) {
+    MyTargetController& fight = *MyTargetController::instance;
+    EXPECT_FALSE(fight.hasTarget()) << "out of reach from the spawn";
+    fight.transform().setPosition(engine.findActive("StreetEnemy1")->transform().position() -
+                                  Vector3{8.0f, 0.0f, 0.0f});
+    seconds(0.2);
+    ASSERT_TRUE(fight.hasTarget());
+    EXPECT_EQ(fight.currentTarget()->name(), "StreetEnemy1");
+    EXPECT_NEAR(fight.d, 8.0f, 0.01f);
+    on<Button>("DogButton").click();
+    frames(1);
+    EXPECT_EQ(CompanionController::instance->newTarget->name(), "StreetEnemy2");
+}
 
 TEST_F(FightBuilderTest, ThePlayersFightControllerTakesTheCameraLensAndTheDogFollowsThePlayer) {
     ASSERT_TRUE(MyTargetController::instance);
@@ -59,6 +78,7 @@ TEST_F(FightBuilderTest, ThePlayersFightControllerTakesTheCameraLensAndTheDogFol
 }
 
 TEST_F(FightBuilderTest, PunchAndKickHoldButtonsAttackThroughTheRelays) {
+    enemiesAway();
     for (const char* button : {"PunchButton", "KickButton"}) {
         EventTrigger& hold = on<EventTrigger>(button);
         Animator& anim = playerAnimator();
@@ -75,6 +95,7 @@ TEST_F(FightBuilderTest, PunchAndKickHoldButtonsAttackThroughTheRelays) {
 }
 
 TEST_F(FightBuilderTest, ControlsReachTheFightControllerAndTheDog) {
+    enemiesAway();
     on<Toggle>("ShowDogToggle").setIsOn(false);
     std::vector<std::string> lines;
     CompanionController::instance->describeScreen(lines);

@@ -124,6 +124,8 @@ void MyTargetController::listenToAttackStates() {
                     if (MyTargetController* fight = instance.get()) {
                         fight->lastHardAttack = b.lastHardAttack;
                         fight->currentAction = b.currentAction;
+                    } else {
+                        me->reportMissing(kNoFightController, "no fight controller; the attack kind stays unset");
                     }
                     break;
             }
@@ -153,7 +155,9 @@ bool MyTargetController::hasTarget() const {
 ot::GameObject* MyTargetController::currentTarget() const {
     const ot::ShooterLockOn* lock = lockOnshooter.get();
     const auto* targets = lock ? lock->allTargetsForDog() : nullptr;
-    return targets ? (*targets)[0].get() : nullptr;
+    ot::GameObject* first = targets ? (*targets)[0].get() : nullptr;
+    // Destroyed this frame counts as gone: its removal at the end of the frame is certain.
+    return first && !first->marked() ? first : nullptr;
 }
 
 void MyTargetController::update() {
@@ -456,7 +460,7 @@ void MyTargetController::describeScreen(std::vector<std::string>& lines) const {
     } else {
         line += "no target";
     }
-    if (autoFighting()) line += ", auto-fight";
+    line += autoFighting() ? ", auto-fight on" : ", auto-fight off";
     const ot::ShooterManager* shooter = shooterMngr.get();
     if (shooter && shooter->currentWeapon()) line += ", gun in hand";
     lines.push_back(line);

@@ -136,6 +136,7 @@ private:
         kNoHub = 1u << 7,
         kNoEffects = 1u << 8,
         kNoTrails = 1u << 9,
+        kNoFightController = 1u << 10,
     };
     void reportMissing(Missing piece, const char* line) const;
     ot::Animator* animator();

@@ -113,6 +113,11 @@ TEST_F(EnemyMeleeAITest, ChasesItsTargetAndStrikesItInReachAtItsInterval) {
     EXPECT_FLOAT_EQ(playerHealth.currentHealth(), 95.0f);  // one strike on arrival
     seconds(4.0);
     EXPECT_FLOAT_EQ(playerHealth.currentHealth(), 85.0f);  // then one every 2 s
+    // A dead target is left alone.
+    playerHealth.setHealth(0.0f);
+    frames(1);
+    EXPECT_EQ(ai.state(), EnemyMeleeAI::State::Idle);
+    playerHealth.resetHealth();
     // Out of range it stands.
     player.transform().setPosition({0, 0, 100});
     frames(1);

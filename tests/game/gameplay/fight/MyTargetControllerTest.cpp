@@ -13,6 +13,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "platform/ability/GroundDash.h"
+#include "platform/character/AttackSoundBehaviour.h"
 #include "platform/character/ControllableCharacter.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/ShooterLockOn.h"
@@ -115,25 +116,33 @@ TEST_F(MyTargetControllerTest, TargetRefreshStartsAfterAFifthOfASecondAndRunsEve
     EXPECT_EQ(fight->currentTarget(), &second) << "nearest first, found by the next refresh";
 }
 
-TEST_F(MyTargetControllerTest, DistanceDecidesBetweenCloseAttackAndNearOrFarLunge) {
+TEST_F(MyTargetControllerTest, DistanceDecidesBetweenCloseAttackAndNearOrFarLungeAndARunningAttackBlocksLunges) {
     GameObject& foe = enemy("Enemy", 3.0f);
     refresh();
     struct Case {
         float distance;
         bool kick;
+        const char* running;     // the fight layer's state before the request
         const char* attackBool;  // "": no attack bool is set
         const char* state;       // the fight layer's state after the request
+        bool moves;              // toward the target
     };
     for (const Case c : {
-             Case{1.49f, false, "WeakAttack", "Empty"},
-             Case{1.49f, true, "StrongAttack", "Empty"},
-             Case{1.5f, false, "", "Near2"},
-             Case{1.5f, true, "", "Near2"},
-             Case{5.0f, true, "", "Near2"},
-             Case{5.01f, false, "", "Far2"},
-             Case{5.01f, true, "", "Far2"},
+             Case{1.49f, false, "Empty", "WeakAttack", "Empty", true},
+             Case{1.49f, true, "Empty", "StrongAttack", "Empty", true},
+             Case{1.5f, false, "Empty", "", "Near2", true},
+             Case{1.5f, true, "Empty", "", "Near2", true},
+             Case{5.0f, true, "Empty", "", "Near2", true},
+             Case{5.01f, false, "Empty", "", "Far2", true},
+             Case{5.01f, true, "Empty", "", "Far2", true},
+             // A running attack blocks only the lunges.
+             Case{1.49f, false, "Punch0", "WeakAttack", "Punch0", true},
+             Case{1.5f, true, "Punch0", "", "Punch0", false},
+             Case{5.0f, false, "Near1", "", "Near1", false},
+             Case{5.01f, true, "Punch0", "", "Punch0", false},
          }) {
         settle();
+        anim->play(c.running, kLayer);
         foe.transform().setPosition({0.0f, 0.0f, c.distance});
         frames(1);
         ASSERT_FLOAT_EQ(fight->d, c.distance);
@@ -144,14 +153,15 @@ TEST_F(MyTargetControllerTest, DistanceDecidesBetweenCloseAttackAndNearOrFarLung
         engine.random().scriptInt(2);
         fight->punchAction(c.kick);
         frames(1);
-        const std::string at = std::to_string(c.distance) + (c.kick ? " kick" : " punch");
+        const std::string at = std::to_string(c.distance) + (c.kick ? " kick " : " punch ") + c.running;
         EXPECT_EQ(anim->getBool("WeakAttack"), c.attackBool == std::string_view("WeakAttack")) << at;
         EXPECT_EQ(anim->getBool("StrongAttack"), c.attackBool == std::string_view("StrongAttack")) << at;
         EXPECT_EQ(fightState(), c.state) << at;
-        EXPECT_EQ(nears, std::string_view(c.state).starts_with("Near") ? 1 : 0) << at;
-        EXPECT_EQ(fars, std::string_view(c.state).starts_with("Far") ? 1 : 0) << at;
-        EXPECT_TRUE(engine.tweens().isTweening(player->transform())) << at << ": every band moves to the target";
-        EXPECT_FALSE(stick->activeSelf()) << at;
+        const bool lunged = c.state != std::string_view(c.running);
+        EXPECT_EQ(nears, lunged && std::string_view(c.state).starts_with("Near") ? 1 : 0) << at;
+        EXPECT_EQ(fars, lunged && std::string_view(c.state).starts_with("Far") ? 1 : 0) << at;
+        EXPECT_EQ(engine.tweens().isTweening(player->transform()), c.moves) << at;
+        EXPECT_FALSE(stick->activeSelf()) << at << ": a request with a target always hides the joystick";
         engine.random().clearScript();
         fight->effectToPlayFromNearEvent.removeListener(nearId);
         fight->effectToPlayFromFarEvent.removeListener(farId);
@@ -189,23 +199,6 @@ TEST_F(MyTargetControllerTest, WithoutATargetPunchAndKickSetTheirBoolsAndFlyingO
         EXPECT_EQ(anim->getBool("WeakAttack"), c.weak) << c.flying << c.dogAttacking << c.kick;
         EXPECT_EQ(anim->getBool("StrongAttack"), c.strong) << c.flying << c.dogAttacking << c.kick;
         EXPECT_TRUE(stick->activeSelf()) << "no target: the joystick stays";
-    }
-}
-
-TEST_F(MyTargetControllerTest, LungeWhileAnAttackStateRunsOnlyHidesTheJoystick) {
-    for (const char* running : {"Punch0", "Near0"}) {
-        enemy("Enemy", 3.0f);
-        refresh();
-        settle();
-        anim->play(running, kLayer);
-        frames(1);
-        fight->punchAction(false);
-        frames(1);
-        EXPECT_EQ(fightState(), running);
-        EXPECT_FALSE(engine.tweens().isTweening(player->transform())) << running;
-        EXPECT_FALSE(stick->activeSelf()) << running;
-        seconds(0.35);
-        EXPECT_TRUE(stick->activeSelf()) << running;
     }
 }
 
@@ -452,6 +445,28 @@ TEST_F(MyTargetControllerTest, AutoRunPushesForwardAndSprintsUntilTheSprintCamer
     fight->sprintCam(false);
     EXPECT_EQ(input().getAxis("Vertical"), 0.0f);
     EXPECT_TRUE(stick->activeSelf());
+}
+
+TEST_F(MyTargetControllerTest, ThePlayersAttackStatesTellTheAttackKindAtTheirTriggerPoint) {
+    struct Case {
+        const char* state;
+        bool player;
+        int action;
+        bool hard;
+    };
+    for (const Case c :
+         {Case{"Kick0", true, 1, true}, Case{"Sword0", true, 3, false}, Case{"Kick1", false, -1, false}}) {
+        settle();
+        fight->currentAction = -1;
+        fight->lastHardAttack = false;
+        for (AttackSoundBehaviour* b : anim->getBehaviours<AttackSoundBehaviour>()) b->isThisPlayer = c.player;
+        anim->play(c.state, kLayer);
+        seconds(0.1);
+        EXPECT_EQ(fight->currentAction, -1) << c.state << ": before the trigger point";
+        seconds(0.4);
+        EXPECT_EQ(fight->currentAction, c.action) << c.state;
+        EXPECT_EQ(fight->lastHardAttack, c.hard) << c.state;
+    }
 }
 
 }  // namespace
