@@ -36,7 +36,7 @@ bool isAttackTag(const AnimatorStateInfo& info) {
 
 void CharacterController::registerMethods(ClassInfo& cls) {
     cls.method("setHealth", &CharacterController::setHealth);
-    cls.method("resetHealth", &CharacterController::resetHealth);
+    cls.method("resetHealth", static_cast<void (CharacterController::*)()>(&CharacterController::resetHealth));
     cls.method("takeDamage", &CharacterController::takeDamage);
     cls.method("jump", &CharacterController::jump);
 }
@@ -49,6 +49,15 @@ void CharacterController::setMaxHealth(float value) {
     }
     maxHealth_ = value;
     if (health_ > maxHealth_) health_ = maxHealth_;
+}
+
+void CharacterController::resetHealth(float value) {
+    if (!(value > 0.0f) || std::isinf(value)) {
+        Log::error("CharacterController on " + name() + ": a health reset must be above 0; health kept");
+        return;
+    }
+    setMaxHealth(value);
+    setHealth(value);
 }
 
 void CharacterController::setHealth(float value) {

@@ -98,6 +98,8 @@ public:
     void setHealth(float value);
     // Full health: the revive.
     void resetHealth() { setHealth(maxHealth_); }
+    // Full health at a new maximum `value` (above 0; anything else is refused with a log line).
+    void resetHealth(float value);
     // Lowers the health of a living character and reports the damage; a dead one takes none.
     // Negative or not-a-number damage is refused with a log line.
     void takeDamage(float amount);

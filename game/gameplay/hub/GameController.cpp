@@ -21,6 +21,7 @@
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
+#include "game/gameplay/room/FightingBetController.h"
 #include "game/modal/ToastModalWindow.h"
 #include "platform/character/CharacterController.h"
 #include "platform/fx/ShineEffect.h"
@@ -438,7 +439,11 @@ void GameController::addDeadEvent() {
     });
 }
 
-void GameController::onPlayerDead() { PlayerDeadEvent.invoke(); }
+void GameController::onPlayerDead() {
+    // A death in a bet fight is the fight's loss, not the town's; no bet controller means no bet fight.
+    if (const FightingBetController* bet = FightingBetController::instance.get(); bet && bet->isInFightingArena) return;
+    PlayerDeadEvent.invoke();
+}
 
 // ---- the pause menu's progress bar ------------------------------------------------------
 

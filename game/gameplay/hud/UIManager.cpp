@@ -9,6 +9,8 @@
 #include "game/gameplay/fight/MySniperZoomController.h"
 #include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/phone/MobilePhoneController.h"
+#include "game/gameplay/room/FightingBetController.h"
+#include "game/gameplay/room/FightingRoomController.h"
 #include "platform/input/VirtualInput.h"
 
 namespace {
@@ -35,6 +37,9 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("stopBikeAfterReverse", &UIManager::stopBikeAfterReverse);
     cls.method("showMobile", &UIManager::showMobile);
     cls.method("hideMobile", &UIManager::hideMobile);
+    cls.method("enterFightingRoom", &UIManager::enterFightingRoom);
+    cls.method("exitFightingRoom", &UIManager::exitFightingRoom);
+    cls.method("startFight", &UIManager::startFight);
     cls.method("punchButtonHelper", &UIManager::punchButtonHelper);
     cls.method("kickButtonHelper", &UIManager::kickButtonHelper);
     cls.method("PunchButton", &UIManager::PunchButton);
@@ -157,6 +162,30 @@ void UIManager::hideMobile() {
         phone->hideMobile();
     } else {
         ot::Log::warning(*this, "no phone; hideMobile does nothing");
+    }
+}
+
+void UIManager::enterFightingRoom() {
+    if (FightingRoomController* room = FightingRoomController::instance.get()) {
+        room->enterRoom();
+    } else {
+        ot::Log::warning(*this, "no fighting room; enterFightingRoom does nothing");
+    }
+}
+
+void UIManager::exitFightingRoom() {
+    if (FightingRoomController* room = FightingRoomController::instance.get()) {
+        room->exitRoom();
+    } else {
+        ot::Log::warning(*this, "no fighting room; exitFightingRoom does nothing");
+    }
+}
+
+void UIManager::startFight() {
+    if (FightingBetController* bet = FightingBetController::instance.get()) {
+        bet->showBetPanel();
+    } else {
+        ot::Log::warning(*this, "no bet panel; startFight does nothing");
     }
 }
 

@@ -71,6 +71,10 @@ public:
     // The phone's buttons: passed on to the phone's `instance`.
     void showMobile();
     void hideMobile();
+    // The fighting room's doors and its bet panel: passed on to the room's and the bet's `instance`.
+    void enterFightingRoom();
+    void exitFightingRoom();
+    void startFight();
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
