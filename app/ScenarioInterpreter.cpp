@@ -12,6 +12,8 @@
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/animal/Rider.h"
 
 namespace ot {
 
@@ -57,7 +59,8 @@ const std::vector<ScenarioInterpreter::Command>& ScenarioInterpreter::commands()
         {"axis", &S::axis, 2, 2, "axis NAME VALUE", "set a virtual axis", true},
         {"call", &S::call, 1, 2, "call [NAME/]Class.method [ARG]",
          "a method of the newest live component of that class, or of the one on NAME", true},
-        {"teleport", &S::teleport, 1, 1, "teleport NAME", "put the player at the named object's position", true},
+        {"teleport", &S::teleport, 1, 1, "teleport NAME",
+         "put the player (riding: with the horse) at the named object's position", true},
         {"pref", &S::pref, 4, 4, "pref set KEY int|float|text VALUE", "write a value to the store", false},
         // Each kind checks its own arguments.
         {"expect", &S::expect, 0, std::numeric_limits<std::size_t>::max(), "expect KIND ...", "", false},
@@ -256,6 +259,12 @@ CommandResult ScenarioInterpreter::teleport(Args args) {
     if (!player) return CommandResult::failed("no active object tagged Player");
     GameObject* target = engine.findActive(args[0].text);
     if (!target) return CommandResult::failed("no active object named " + args[0].text);
+    // A seated rider goes with its mount: the mount is moved and the rider seated on it again.
+    if (AnimalController* mount = Rider::mountOf(*player)) {
+        mount->transform().setPosition(target->transform().position());
+        player->getComponent<Rider>()->seatNow();
+        return CommandResult::ok();
+    }
     player->transform().setPosition(target->transform().position());
     return CommandResult::ok();
 }

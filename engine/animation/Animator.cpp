@@ -194,9 +194,14 @@ void Animator::stepLayer(int layerIndex, float seconds) {
         switchTo(layerIndex, layer.defaultState(), 0.0f);
         deliverPending();
     }
+    // The kept list is borrowed for this step, so an event that steps the animator again gets a
+    // list of its own; once grown, no frame allocates.
     std::vector<AnimatorLayer::CrossedEvent> crossed;
+    crossed.swap(crossed_);
+    crossed.clear();
     layer.advance(seconds, crossed);
     fireEvents(crossed);
+    crossed.swap(crossed_);
     if (layer.transitionDone()) {
         completeFade(layerIndex);
     } else if (!layer.inTransition()) {
@@ -238,13 +243,16 @@ void Animator::takeParameterTransition(int layerIndex) {
 }
 
 void Animator::deliverPending() {
-    for (int delivered = 0; !pending_.empty() && !marked(); ++delivered) {
+    for (int delivered = 0; hasPending() && !marked(); ++delivered) {
         if (delivered == kMaxCallsPerDelivery) {
             reportOnce("loop", who() + "state behaviours keep switching states; the rest waits a frame");
             return;
         }
-        const PendingCall call = std::move(pending_.front());
-        pending_.pop_front();
+        const PendingCall call = std::move(pending_[pendingHead_++]);
+        if (!hasPending()) {
+            pending_.clear();
+            pendingHead_ = 0;
+        }
         auto& behaviours = layers_[static_cast<std::size_t>(call.layer)]->behaviours(call.state);
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             if (call.call == Call::Enter) {
@@ -263,14 +271,17 @@ void Animator::sendUpdates(int layerIndex) {
     auto& behaviours = layer.behaviours(state);
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         // A behaviour may switch the state; the rest of the old state's behaviours then sit out.
-        if (layer.current() != state || !pending_.empty() || marked()) return;
+        if (layer.current() != state || hasPending() || marked()) return;
         behaviours[i]->onStateUpdate(*this, layer.currentInfo(), layerIndex);
     }
 }
 
 void Animator::fireEvents(const std::vector<AnimatorLayer::CrossedEvent>& events) {
-    for (const AnimatorLayer::CrossedEvent& event : events) {
-        std::vector<Ref<Component>> receivers;
+    std::vector<Ref<Component>> receivers;
+    receivers.swap(receivers_);
+    for (const AnimatorLayer::CrossedEvent& crossed : events) {
+        const AnimationEvent& event = *crossed.event;
+        receivers.clear();
         for (const auto& c : gameObject().components()) receivers.emplace_back(c.get());
         bool received = false;
         for (const Ref<Component>& ref : receivers) {
@@ -286,6 +297,7 @@ void Animator::fireEvents(const std::vector<AnimatorLayer::CrossedEvent>& events
                        "Animation event \"" + event.method + "\" on " + name() + " has no receiver");
         }
     }
+    receivers.swap(receivers_);
 }
 
 }  // namespace ot

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -121,8 +120,15 @@ private:
 
     AnimatorParameters parameters_;
     std::vector<std::unique_ptr<AnimatorLayer>> layers_;
-    std::deque<PendingCall> pending_;
+    // Calls not yet delivered are those from `pendingHead_` on; the list is emptied once all are
+    // delivered, so it keeps its capacity and a steady frame allocates nothing.
+    std::vector<PendingCall> pending_;
+    std::size_t pendingHead_ = 0;
+    bool hasPending() const { return pendingHead_ < pending_.size(); }
     mutable std::set<std::string, std::less<>> reported_;
+    // Kept between steps for their capacity.
+    std::vector<AnimatorLayer::CrossedEvent> crossed_;
+    std::vector<Ref<Component>> receivers_;
 };
 
 template <class T>

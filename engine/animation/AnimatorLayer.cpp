@@ -98,7 +98,7 @@ void AnimatorLayer::advanceState(int index, Playhead& head, float seconds, std::
 
     if (!s.loop) {
         for (const AnimationEvent& e : s.events) {
-            if (inWindow(e.normalizedTime, from, to, inclusive)) crossed.push_back({e.method, e.argument});
+            if (inWindow(e.normalizedTime, from, to, inclusive)) crossed.push_back({&e});
         }
         return;
     }
@@ -106,7 +106,7 @@ void AnimatorLayer::advanceState(int index, Playhead& head, float seconds, std::
     const float lastLoop = std::min(std::floor(to), firstLoop + kMaxLoopsPerStep);
     for (float loop = firstLoop; loop <= lastLoop; loop += 1.0f) {
         for (const AnimationEvent& e : s.events) {
-            if (inWindow(loop + e.normalizedTime, from, to, inclusive)) crossed.push_back({e.method, e.argument});
+            if (inWindow(loop + e.normalizedTime, from, to, inclusive)) crossed.push_back({&e});
         }
     }
 }

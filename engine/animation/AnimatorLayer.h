@@ -17,9 +17,10 @@ namespace ot {
 // The layer only keeps time; the animator decides when to switch and delivers the calls.
 class AnimatorLayer {
 public:
+    // Points into the state's own data, which is never changed or freed once added, so a steady
+    // frame copies no event.
     struct CrossedEvent {
-        std::string method;
-        Value argument;
+        const AnimationEvent* event;
     };
 
     explicit AnimatorLayer(std::string name) : name_(std::move(name)) {}

@@ -11,6 +11,7 @@ namespace ot {
 void GrapplingHookTarget::registerMethods(ClassInfo& cls) {
     cls.method("setIsHookTargetOnScreen", &GrapplingHookTarget::setIsHookTargetOnScreen);
     cls.method("searchScreen", &GrapplingHookTarget::searchScreen);
+    cls.method("hookButton", &GrapplingHookTarget::hookButton);
 }
 
 void GrapplingHookTarget::start() {
@@ -27,7 +28,10 @@ void GrapplingHookTarget::setIsHookTargetOnScreen(bool value) {
     if (value == onScreen_) return;
     onScreen_ = value;
     (value ? OnTargetInScreen : OnTargetOutofScreen).invoke();
+    hookButton(value);
 }
+
+void GrapplingHookTarget::hookButton(bool val) { onHookButton.invoke(val); }
 
 bool GrapplingHookTarget::inViewAndReach() {
     if (!seeker) seeker = engine().findWithTag(kSeekerTag);

@@ -16,7 +16,8 @@ class GameObject;
 // A point the grappling hook can reach. Every `searchInterval` seconds it looks whether it is in
 // view of the camera (in front of it and inside the screen) and within `range` of the character
 // that hooks; the answer goes to `setIsHookTargetOnScreen`, which raises `OnTargetInScreen` or
-// `OnTargetOutofScreen` only when the flag changes (the scene binds the HUD's hook button there).
+// `OnTargetOutofScreen` only when the flag changes, then asks for the HUD's hook button through
+// `hookButton`, whose event `onHookButton` (bool) the scene binds to the button.
 class GrapplingHookTarget : public Component, public Inspectable {
     OT_CLASS(GrapplingHookTarget, Component)
 
@@ -35,10 +36,14 @@ public:
 
     WiredEvent OnTargetInScreen;
     WiredEvent OnTargetOutofScreen;
+    // Argument: whether the hook button should show.
+    WiredEvent onHookButton;
 
     bool IsHookTargetOnScreen() const { return onScreen_; }
     // Stores the flag; a change raises the event of the new value, the same value does nothing.
     void setIsHookTargetOnScreen(bool value);
+    // Shows (true) or hides the HUD's hook button: raises `onHookButton` with `val`.
+    void hookButton(bool val);
 
     // One search now (the repeating call's step).
     void searchScreen();

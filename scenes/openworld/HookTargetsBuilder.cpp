@@ -30,7 +30,6 @@ void buildHookTargets(ot::Engine& engine) {
         object.transform().setPosition(point.at);
         auto& target = object.addComponent<ot::GrapplingHookTarget>();
         if (!controls) continue;
-        target.OnTargetInScreen.wire(*controls, "showHideHookButton", true);
-        target.OnTargetOutofScreen.wire(*controls, "showHideHookButton", false);
+        target.onHookButton.wire(*controls, "showHideHookButton");
     }
 }

@@ -17,6 +17,7 @@
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
+#include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
@@ -121,6 +122,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildHud(engine);
     buildCameraRig(engine);
     buildHookTargets(engine);
+    buildHorses(engine, hub);
     buildHubServices(engine, hub);
     buildFight(engine);
     buildPhone(engine, hub);
