@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "bench/StreetArena.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/ControllableCharacter.h"
 #include "platform/character/EnemyMeleeAI.h"
-#include "platform/input/VirtualInput.h"
 
 namespace {
 
@@ -39,12 +39,7 @@ struct CharacterArena {
             ai.maxHealth = 1e9f;  // nobody dies while it is measured
             ai.attackDamage = 0.0f;
         }
-        for (int i = 0; i < 40; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / 40.0f;
-            ot::GameObject& house = engine.createObject("House" + std::to_string(i));
-            house.transform().setPosition(ot::Vector3{std::cos(angle), 0.0f, std::sin(angle)} * 14.0f);
-            house.addComponent<ot::BoxCollider>().size = {4.0f, 6.0f, 4.0f};
-        }
+        bench::houseRing(engine);
         for (int i = 0; i < 10; ++i) engine.step(kFrame);
     }
 };
@@ -52,14 +47,7 @@ struct CharacterArena {
 // The frame of a fighter walking in circles: stick, camera-free heading, the ground ray.
 void walking(benchmark::State& state, bool controllerOn) {
     CharacterArena arena(controllerOn);
-    ot::VirtualInput& input = ot::VirtualInput::of(arena.engine);
-    int frame = 0;
-    for (auto _ : state) {
-        const float t = static_cast<float>(frame++) * 0.05f;
-        input.setAxis(ot::VirtualInput::kHorizontal, std::cos(t));
-        input.setAxis(ot::VirtualInput::kVertical, std::sin(t));
-        arena.engine.step(kFrame);
-    }
+    bench::walkInCircles(state, arena.engine, kFrame);
 }
 void BM_CharacterWalkFrame20Enemies(benchmark::State& state) { walking(state, true); }
 void BM_CharacterWalkFrameBaseline(benchmark::State& state) { walking(state, false); }

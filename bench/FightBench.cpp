@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/StreetArena.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
@@ -18,7 +19,6 @@
 #include "platform/character/ShooterManager.h"
 #include "platform/fx/FollowCamera.h"
 #include "platform/fx/VirtualCamera.h"
-#include "platform/input/VirtualInput.h"
 
 namespace {
 
@@ -70,12 +70,7 @@ struct FightArena {
             enemy.addComponent<ot::CapsuleCollider>().center = {0.0f, 0.9f, 0.0f};
             enemy.addComponent<ot::EnemyMeleeAI>().maxHealth = 1e9f;
         }
-        for (int i = 0; i < 40; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / 40.0f;
-            ot::GameObject& house = engine.createObject("House" + std::to_string(i));
-            house.transform().setPosition(ot::Vector3{std::cos(angle), 0.0f, std::sin(angle)} * 14.0f);
-            house.addComponent<ot::BoxCollider>().size = {4.0f, 6.0f, 4.0f};
-        }
+        bench::houseRing(engine);
         for (int i = 0; i < 30; ++i) engine.step(kFrame);
     }
 };
@@ -95,14 +90,7 @@ BENCHMARK(BM_FightControllerFrameBaseline)->Unit(benchmark::kMicrosecond);
 // follow each physics step.
 void walkingWithDog(benchmark::State& state, bool dog) {
     FightArena arena(true, dog);
-    ot::VirtualInput& input = ot::VirtualInput::of(arena.engine);
-    int frame = 0;
-    for (auto _ : state) {
-        const float t = static_cast<float>(frame++) * 0.05f;
-        input.setAxis(ot::VirtualInput::kHorizontal, std::cos(t));
-        input.setAxis(ot::VirtualInput::kVertical, std::sin(t));
-        arena.engine.step(kFrame);
-    }
+    bench::walkInCircles(state, arena.engine, kFrame);
 }
 void BM_DogFrameFollowing(benchmark::State& state) { walkingWithDog(state, true); }
 void BM_DogFrameBaseline(benchmark::State& state) { walkingWithDog(state, false); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/StreetArena.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -50,13 +51,7 @@ struct LockOnArena {
             enemy.addComponent<ot::CapsuleCollider>().center = {0.0f, 1.0f, 0.0f};
             enemy.addComponent<ot::EnemyMeleeAI>();
         }
-        // Houses around the square, beyond the enemies: the sight rays' tree holds them too.
-        for (int i = 0; i < 40; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / 40.0f;
-            ot::GameObject& house = engine.createObject("House" + std::to_string(i));
-            house.transform().setPosition(centre + ot::Vector3{std::cos(angle), 0.0f, std::sin(angle)} * 14.0f);
-            house.addComponent<ot::BoxCollider>().size = {4.0f, 6.0f, 4.0f};
-        }
+        houseRing(engine, centre);
         engine.step(kFrame);
     }
 };

@@ -23,6 +23,7 @@
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
+#include "scenes/openworld/TasksBuilder.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace {
@@ -128,6 +129,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
+    buildTasks(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

@@ -24,7 +24,7 @@
 #include "game/gameplay/room/FightingBetController.h"
 #include "game/modal/ToastModalWindow.h"
 #include "platform/character/CharacterController.h"
-#include "platform/fx/ShineEffect.h"
+#include "platform/fx/ChoiceButtons.h"
 #include "platform/fx/TextParticle.h"
 
 namespace {
@@ -43,10 +43,6 @@ constexpr int kDefaultQuality = 2;
 constexpr float kDefaultSound = 1.0f;
 constexpr const char* kToastObjectName = "ToastModalWindow";
 constexpr const char* kObjectiveTitle = "Objective";
-
-void setShine(ot::Image& image, bool on) {
-    if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
-}
 
 }  // namespace
 
@@ -166,52 +162,19 @@ void GameController::SavePlayerData() {
     prefs.save();
 }
 
-void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
-    ot::Image* image = b.get();
-    if (!image) return;
-    image->color = ot::Color::white();
-    setShine(*image, false);
-}
-
-void GameController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
-    ot::Image* image = b.get();
-    if (!image) {
-        ot::Log::warning(*this, fmt::format("{} is not set", which));
-        return;
-    }
-    image->color = ot::Color::green();
-    setShine(*image, true);
-}
+void GameController::resetGraphicButtons(const ot::Ref<ot::Image>& b) { ot::ChoiceButtons::clear(b); }
 
 void GameController::changeQuality(int qualityNo) {
-    resetGraphicButtons(lowButtonImg);
-    resetGraphicButtons(mediumButtonImg);
-    resetGraphicButtons(highButtonImg);
-    switch (qualityNo) {
-        case 2:
-            markButton(highButtonImg, "highButtonImg");
-            break;
-        case 1:
-            markButton(mediumButtonImg, "mediumButtonImg");
-            break;
-        case 0:
-            markButton(lowButtonImg, "lowButtonImg");
-            break;
-        default:
-            break;  // no button stands for other levels
-    }
+    // A level outside 0 to 2 marks no button.
+    ot::ChoiceButtons::choose(
+        *this, {{lowButtonImg, "lowButtonImg"}, {mediumButtonImg, "mediumButtonImg"}, {highButtonImg, "highButtonImg"}},
+        qualityNo);
     engine().device().quality().setQualityLevel(qualityNo);
     engine().prefs().setInt(kQuality, qualityNo);
 }
 
 void GameController::SoundOn(bool Val) {
-    resetGraphicButtons(soundOffImg);
-    resetGraphicButtons(soundOnImg);
-    if (Val) {
-        markButton(soundOnImg, "soundOnImg");
-    } else {
-        markButton(soundOffImg, "soundOffImg");
-    }
+    ot::ChoiceButtons::choose(*this, {{soundOffImg, "soundOffImg"}, {soundOnImg, "soundOnImg"}}, Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());

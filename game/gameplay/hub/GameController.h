@@ -189,5 +189,4 @@ private:
     std::deque<int> pendingBikes_;
     std::deque<int> pendingGuns_;
     bool sceneChangeUnderway_ = false;
-    void markButton(const ot::Ref<ot::Image>& b, const char* which);
 };

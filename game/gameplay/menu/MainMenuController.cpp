@@ -18,7 +18,7 @@
 #include "game/ads/QZVAdCaller.h"
 #include "game/gameplay/levels/PlayerPrefsManager.h"
 #include "game/modal/ToastModalWindow.h"
-#include "platform/fx/ShineEffect.h"
+#include "platform/fx/ChoiceButtons.h"
 
 namespace {
 
@@ -27,10 +27,6 @@ constexpr const char* kQuality = "Quality";
 constexpr const char* kSound = "Sound";
 constexpr const char* kCash = "Cash";
 constexpr const char* kToastObjectName = "ToastModalWindow";
-
-void setShine(ot::Image& image, bool on) {
-    if (auto* shine = image.getComponent<ot::ShineEffect>()) shine->setEnabled(on);
-}
 
 }  // namespace
 
@@ -95,52 +91,19 @@ void MainMenuController::showCash() {
 
 // ---- settings ----------------------------------------------------------------------------
 
-void MainMenuController::resetGraphicButtons(const ot::Ref<ot::Image>& b) {
-    ot::Image* image = b.get();
-    if (!image) return;
-    image->color = ot::Color::white();
-    setShine(*image, false);
-}
-
-void MainMenuController::markButton(const ot::Ref<ot::Image>& b, const char* which) {
-    ot::Image* image = b.get();
-    if (!image) {
-        ot::Log::warning(*this, fmt::format("{} is not set", which));
-        return;
-    }
-    image->color = ot::Color::green();
-    setShine(*image, true);
-}
+void MainMenuController::resetGraphicButtons(const ot::Ref<ot::Image>& b) { ot::ChoiceButtons::clear(b); }
 
 void MainMenuController::changeQuality(int qualityNo) {
-    resetGraphicButtons(lowButtonImg);
-    resetGraphicButtons(mediumButtonImg);
-    resetGraphicButtons(highButtonImg);
-    switch (qualityNo) {
-        case 2:
-            markButton(highButtonImg, "highButtonImg");
-            break;
-        case 1:
-            markButton(mediumButtonImg, "mediumButtonImg");
-            break;
-        case 0:
-            markButton(lowButtonImg, "lowButtonImg");
-            break;
-        default:
-            break;  // no button stands for other levels
-    }
+    // A level outside 0 to 2 marks no button.
+    ot::ChoiceButtons::choose(
+        *this, {{lowButtonImg, "lowButtonImg"}, {mediumButtonImg, "mediumButtonImg"}, {highButtonImg, "highButtonImg"}},
+        qualityNo);
     engine().device().quality().setQualityLevel(qualityNo, true);
     engine().prefs().setInt(kQuality, qualityNo);
 }
 
 void MainMenuController::SoundOn(bool Val) {
-    resetGraphicButtons(soundOffButtonImg);
-    resetGraphicButtons(soundOnButtonImg);
-    if (Val) {
-        markButton(soundOnButtonImg, "soundOnButtonImg");
-    } else {
-        markButton(soundOffButtonImg, "soundOffButtonImg");
-    }
+    ot::ChoiceButtons::choose(*this, {{soundOffButtonImg, "soundOffButtonImg"}, {soundOnButtonImg, "soundOnButtonImg"}}, Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());

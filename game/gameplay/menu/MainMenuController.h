@@ -105,7 +105,6 @@ protected:
 private:
     bool beginSceneChange(const char* what);
     void showCash();
-    void markButton(const ot::Ref<ot::Image>& b, const char* which);
 
     bool sceneChangeUnderway_ = false;
 };
