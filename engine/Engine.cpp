@@ -20,6 +20,7 @@
 #include "engine/Vector3.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/render/RenderSettings.h"
 
 namespace ot {
 
@@ -63,7 +64,8 @@ Engine::Engine(const EngineConfig& config)
       physics_(std::make_unique<Physics>()),
       tweens_(std::make_unique<TweenManager>()),
       audio_(std::make_unique<AudioSettings>()),
-      device_(std::make_unique<DeviceSettings>()) {
+      device_(std::make_unique<DeviceSettings>()),
+      render_(std::make_unique<RenderSettings>()) {
     liveEngines().push_back(this);
 }
 
@@ -145,6 +147,7 @@ void Engine::completePendingLoad() {
     const SceneManager::Entry* entry = scenes_->takePending(clock_.frameCount());
     if (!entry) return;
     teardownAll(true);
+    render_->clear();
     beginBuild();
     try {
         entry->builder(*this);

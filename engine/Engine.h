@@ -23,6 +23,7 @@ class MainThreadQueue;
 class Physics;
 class PreferenceStore;
 class Random;
+class RenderSettings;
 class Resources;
 class RoutineRunner;
 class SceneManager;
@@ -106,6 +107,7 @@ public:
     TweenManager& tweens() { return *tweens_; }
     AudioSettings& audio() { return *audio_; }
     DeviceSettings& device() { return *device_; }
+    RenderSettings& render() { return *render_; }
 
 private:
     friend class GameObject;
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AudioSettings> audio_;
     std::unique_ptr<DeviceSettings> device_;
+    std::unique_ptr<RenderSettings> render_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

@@ -13,6 +13,7 @@ std::uint64_t rotl(std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); 
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
+    seed_ = seed;
     std::uint64_t s = seed;
     for (auto& word : state_) word = splitmix(s);
 }

@@ -10,6 +10,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
+    // The seed of the last reseed.
+    std::uint64_t seed() const { return seed_; }
 
     // [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int range(int minInclusive, int maxExclusive);
@@ -25,6 +27,7 @@ public:
 private:
     std::uint64_t next();
 
+    std::uint64_t seed_ = 0;
     std::uint64_t state_[4] = {};
     std::deque<int> scriptedInts_;
     std::deque<float> scriptedFloats_;

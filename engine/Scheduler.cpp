@@ -48,6 +48,15 @@ bool Scheduler::schedule(Component& target, std::string_view method, double dela
     return true;
 }
 
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+    calls_.reserve(kInitialCapacity);
+    heapIndex_.reserve(kInitialCapacity);
+    lists_.reserve(kInitialCapacity);
+    owners_.reserve(kInitialCapacity);
+    gameHeap_.reserve(kInitialCapacity);
+    realHeap_.reserve(kInitialCapacity);
+}
+
 void Scheduler::cancel(const Component& target, std::string_view method) {
     const Index owner = findOwner(target);
     if (owner == kNone) return;

@@ -20,7 +20,11 @@ struct MethodInfo;
 // so a component made where a freed one was is a stranger. Calls, lists and owners are pooled.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    // The pools start with room for a town's worth of pending calls, so a timer that first runs
+    // long after a scene has settled (rain after minutes) finds its slots made.
+    static constexpr std::size_t kInitialCapacity = 256;
+
+    explicit Scheduler(const Clock& clock);
 
     // Checks the name at once: an unknown method, or one that takes an argument, is a logged error.
     bool schedule(Component& target, std::string_view method, double delaySeconds, double periodSeconds, TimeBase base);

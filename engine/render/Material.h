@@ -12,7 +12,7 @@ struct TextureOffset {
     bool operator==(const TextureOffset&) const = default;
 };
 
-// A renderer's own copy of a material: a name and the texture offsets set on it by property.
+// A material as data: a name, and the texture offsets and float values set on it by property.
 class Material {
 public:
     Material() = default;
@@ -25,8 +25,16 @@ public:
     void setTextureOffset(const std::string& property, TextureOffset offset);
     const std::map<std::string, TextureOffset, std::less<>>& textureOffsets() const { return offsets_; }
 
+    bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
+    // 0 for a property that was never set.
+    float getFloat(const std::string& property) const;
+    // A value that is not a number is logged and leaves the property as it was.
+    void setFloat(const std::string& property, float value);
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+
 private:
     std::map<std::string, TextureOffset, std::less<>> offsets_;
+    std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace ot

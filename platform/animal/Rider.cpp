@@ -51,7 +51,8 @@ void Rider::mountInstantly() {
 
 void Rider::sitOn(AnimalController& animal) {
     if (animal.ridden()) {
-        Log::warning(*this, animal.gameObject().name() + " already has a rider; " + gameObject().name() + " stays on foot");
+        Log::warning(*this,
+                     animal.gameObject().name() + " already has a rider; " + gameObject().name() + " stays on foot");
         return;
     }
     mountedOn_ = &animal;

@@ -15,6 +15,7 @@
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
+#include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
@@ -130,6 +131,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
+    buildDayNight(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

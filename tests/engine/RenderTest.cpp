@@ -3,9 +3,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -170,6 +173,48 @@ TEST_F(RenderTest, ParticleEmissionRateIsNeverNegative) {
     p.setEmissionRate(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(p.emissionRate(), 0.0f);
     EXPECT_EQ(Log::count("Particle emission rate on effect must be 0 or more"), 2u);
+}
+
+TEST_F(RenderTest, MaterialFloatsReadZeroUntilSetAndIgnoreNotANumber) {
+    Material sky("Skybox");
+    EXPECT_FALSE(sky.hasFloat("_Exposure"));
+    EXPECT_EQ(sky.getFloat("_Exposure"), 0.0f);
+    sky.setFloat("_Exposure", 0.35f);
+    sky.setFloat("_Exposure", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(sky.getFloat("_Exposure"), 0.35f);
+    EXPECT_EQ(Log::count("not a number"), 1u);
+    EXPECT_EQ(sky.floats().size(), 1u);
+    EXPECT_TRUE(sky.textureOffsets().empty());
+}
+
+TEST_F(RenderTest, LightIntensityIsNeverNegativeNorNotANumber) {
+    Light& light = engine.createObject("Sun").addComponent<Light>();
+    EXPECT_EQ(light.intensity(), 1.0f);
+    struct Case {
+        float given;
+        float kept;
+    };
+    for (const Case c : {Case{1.4f, 1.4f}, Case{0.0f, 0.0f}, Case{-0.5f, 0.0f},
+                         Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
+        light.setIntensity(c.given);
+        EXPECT_EQ(light.intensity(), c.kept) << c.given;
+    }
+    std::vector<std::string> lines;
+    light.describeScreen(lines);
+    EXPECT_EQ(lines, std::vector<std::string>{"light 0"});
+}
+
+TEST_F(RenderTest, ASceneLoadClearsTheSkyOfTheSceneBefore) {
+    engine.scenes().registerScene(0, "sky", [](Engine& e) { e.render().setSkybox(Material("Skybox")); });
+    engine.scenes().registerScene(1, "plain", [](Engine& e) { e.createObject("Root"); });
+    EXPECT_EQ(engine.render().skybox(), nullptr);
+    engine.scenes().loadScene(0);
+    frames(1);
+    ASSERT_NE(engine.render().skybox(), nullptr);
+    EXPECT_EQ(engine.render().skybox()->name, "Skybox");
+    engine.scenes().loadScene(1);
+    frames(1);
+    EXPECT_EQ(engine.render().skybox(), nullptr);
 }
 
 }  // namespace

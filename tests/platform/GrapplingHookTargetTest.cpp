@@ -93,5 +93,15 @@ TEST_F(GrapplingHookTargetTest, ASwitchedOffTargetLeavesTheScreen) {
     EXPECT_EQ(trace.joined(), "Hud:text=in Hud:text=out");
 }
 
+// Several targets may share the one button: each asks for it only when its own flag changes.
+TEST_F(GrapplingHookTargetTest, TheHookButtonIsAskedForOnceAChange) {
+    hook.onHookButton.wire(hud, "takeBool");
+    hook.setIsHookTargetOnScreen(true);
+    hook.setIsHookTargetOnScreen(true);
+    hook.hookButton(false);
+    hook.setIsHookTargetOnScreen(false);
+    EXPECT_EQ(trace.joined(), "Hud:text=in Hud:bool=true Hud:bool=false Hud:text=out Hud:bool=false");
+}
+
 }  // namespace
 }  // namespace ot::test

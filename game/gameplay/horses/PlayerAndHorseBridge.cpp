@@ -50,10 +50,18 @@ void PlayerAndHorseBridge::setRider() {
     }
     using Category = MyTargetController::PlayerCategory;
     switch (fighter->choosePlayer) {
-        case Category::Assassin: HorseRider = HorseRider_Assassin; break;
-        case Category::Katana: HorseRider = HorseRider_Katana; break;
-        case Category::Ninja: HorseRider = HorseRider_Ninja; break;
-        default: HorseRider = HorseRider_Sword; break;
+        case Category::Assassin:
+            HorseRider = HorseRider_Assassin;
+            break;
+        case Category::Katana:
+            HorseRider = HorseRider_Katana;
+            break;
+        case Category::Ninja:
+            HorseRider = HorseRider_Ninja;
+            break;
+        default:
+            HorseRider = HorseRider_Sword;
+            break;
     }
     ot::GameObject* player = onFootPlayer();
     onFootController = player ? player->getComponent<ot::CharacterController>() : nullptr;
@@ -63,9 +71,9 @@ void PlayerAndHorseBridge::setRider() {
 }
 
 bool PlayerAndHorseBridge::swapReady(const char* swap) const {
-    const char* missing = !HorseRider        ? "no horse rider chosen yet"
-                          : !onFootPlayer()  ? "no on-foot player"
-                          : !riderController ? "the horse rider has no character controller"
+    const char* missing = !HorseRider         ? "no horse rider chosen yet"
+                          : !onFootPlayer()   ? "no on-foot player"
+                          : !riderController  ? "the horse rider has no character controller"
                           : !onFootController ? "the on-foot player has no character controller"
                                               : nullptr;
     if (missing) ot::Log::warning(*this, std::string(swap) + " refused: " + missing);

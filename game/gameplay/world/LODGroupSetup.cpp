@@ -12,7 +12,8 @@ void LODGroupSetup::registerMethods(ot::ClassInfo& cls) {
 
 void LODGroupSetup::SetupLODGroup() {
     renderers.clear();
-    for (ot::Renderer* renderer : gameObject().getComponentsInChildren<ot::Renderer>(true)) renderers.push_back(renderer);
+    for (ot::Renderer* renderer : gameObject().getComponentsInChildren<ot::Renderer>(true))
+        renderers.push_back(renderer);
     if (renderers.empty()) {
         ot::Log::error(*this, "no renderers found on " + gameObject().name() + " or its children; add a renderer");
         return;
