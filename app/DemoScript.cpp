@@ -6,8 +6,8 @@ DemoScript DemoScript::current() {
     return DemoScript{
         "Open Town demo: the menu with its character shop, level selector and achievements screen, then "
         "through the selector into the town at the first level: its objective, the pause bar, its enemy "
-        "kicked down and the results panel, the HUD, a toast, the message feed, a revive offer and the timed "
-        "interstitial",
+        "kicked down and the results panel, the HUD, a toast, the message feed, a revive offer, the timed "
+        "interstitial, and the baker's task: its offer, start, route and pay, and the way back",
         0,
         {
             "pref set Cash int 3000",
@@ -41,6 +41,18 @@ DemoScript DemoScript::current() {
             "wait 9",
             "tap AdsOverlay.closeAd",
             "frames 1",
+            "teleport Baker",
+            "frames 2",
+            "tap TaskGiverController.startCurrentTask",
+            "wait 2.1",
+            "teleport BakerBreadRunMarker1",
+            "frames 2",
+            "teleport BakerBreadRunMarker2",
+            "frames 2",
+            "teleport BakerBreadRunMarker3",
+            "frames 2",
+            "tap TaskGiverController.endCurrentTask",
+            "wait 2.1",
             "quit",
         },
     };

@@ -3,16 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "bench/OpenWorldStart.h"
 #include "bench/StreetArena.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "platform/character/ShooterLockOn.h"
-#include "scenes/openworld/OpenWorldScene.h"
-#include "scenes/templates/ModalWindowTemplates.h"
 
 namespace bench {
 
@@ -28,10 +26,7 @@ struct LockOnArena {
     ot::ShooterLockOn* lockOn = nullptr;
 
     explicit LockOnArena(int enemies) {
-        registerModalWindowTemplates(engine.resources());
-        registerOpenWorldScene(engine);
-        engine.scenes().loadScene(kOpenWorldSceneIndex);
-        for (int i = 0; i < 180; ++i) engine.step(kFrame);
+        enterOpenWorld(engine);
 
         const ot::Vector3 centre{200.0f, 0.0f, 200.0f};
         ot::GameObject& fighter = engine.createObject("Fighter");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -30,6 +31,14 @@ Button& Widgets::makeButton(Engine& engine, GameObject& object, const std::strin
     Button& button = object.addComponent<Button>();
     Widgets::caption(engine, object, caption);
     return button;
+}
+
+EventTrigger& Widgets::holdButton(Engine& engine, const std::string& name, GameObject& parent,
+                                  const std::string& caption) {
+    GameObject& object = engine.createObject(name, &parent);
+    object.addComponent<Image>();
+    Widgets::caption(engine, object, caption);
+    return object.addComponent<EventTrigger>();
 }
 
 Text& Widgets::caption(Engine& engine, GameObject& control, const std::string& text) {

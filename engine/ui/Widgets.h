@@ -6,6 +6,7 @@ namespace ot {
 
 class Button;
 class Engine;
+class EventTrigger;
 class GameObject;
 class Text;
 
@@ -21,6 +22,9 @@ public:
     }
     // The click and the caption on an object the caller has already dressed (its picture, its effects).
     static Button& makeButton(Engine& engine, GameObject& object, const std::string& caption);
+    // A control held down rather than clicked: a picture, its press and release, and its caption.
+    static EventTrigger& holdButton(Engine& engine, const std::string& name, GameObject& parent,
+                                    const std::string& caption);
     // The caption of a button or a hold control: the child text it reads as its label.
     static Text& caption(Engine& engine, GameObject& control, const std::string& text);
 };

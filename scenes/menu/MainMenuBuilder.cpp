@@ -16,6 +16,8 @@
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/templates/AdRewardLink.h"
+#include "scenes/templates/LoadingScreen.h"
+#include "scenes/templates/SettingsButton.h"
 
 namespace {
 
@@ -35,23 +37,6 @@ static_assert(std::size(kLevelCards) == kTownLevelCount, "one card per level of 
 
 constexpr const char* kUnselectedPage = "page_unselected";
 constexpr const char* kSelectedPage = "page_selected";
-
-ot::GameObject& buildLoadingScreen(ot::Engine& engine) {
-    ot::GameObject& screen = engine.createObject("LoadingScreen");
-    screen.addComponent<ot::Image>().color = ot::Color::black();
-    ot::Widgets::label(engine, "LoadingText", screen, "Loading...");
-    screen.setActive(false);
-    return screen;
-}
-
-ot::Ref<ot::Image> settingsButton(ot::Engine& engine, ot::GameObject& panel, const char* name, const char* label,
-                                  MainMenuController& menu, const char* method, ot::Value argument) {
-    ot::GameObject& object = engine.createObject(name, &panel);
-    ot::Image& image = object.addComponent<ot::Image>();
-    object.addComponent<ot::ShineEffect>().setEnabled(false);
-    ot::Widgets::makeButton(engine, object, label).onClick.wire(menu, method, std::move(argument));
-    return &image;
-}
 
 void buildSettings(ot::Engine& engine, ot::GameObject& canvas, MainMenuController& menu) {
     ot::GameObject& panel = engine.createObject("SettingsPanel", &canvas);

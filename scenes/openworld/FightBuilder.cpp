@@ -89,13 +89,6 @@ void buildTrails(ot::Engine& engine) {
     }
 }
 
-ot::EventTrigger& holdButton(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    ot::Widgets::caption(engine, object, caption);
-    return object.addComponent<ot::EventTrigger>();
-}
-
 ot::Toggle& toggle(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption, bool on) {
     ot::GameObject& object = engine.createObject(name, &parent);
     object.addComponent<ot::Image>();
@@ -131,10 +124,10 @@ void buildFightControls(ot::Engine& engine) {
     ot::GameObject& root = engine.createObject("FightControls", parent);
     buildSniperZoom(engine, *controls, root);
 
-    ot::EventTrigger& punch = holdButton(engine, "PunchButton", root, "Punch");
+    ot::EventTrigger& punch = ot::Widgets::holdButton(engine, "PunchButton", root, "Punch");
     punch.pointerDown.wire(*controls, "PunchButton", true);
     punch.pointerUp.wire(*controls, "PunchButton", false);
-    ot::EventTrigger& kick = holdButton(engine, "KickButton", root, "Kick");
+    ot::EventTrigger& kick = ot::Widgets::holdButton(engine, "KickButton", root, "Kick");
     kick.pointerDown.wire(*controls, "KickButton", true);
     kick.pointerUp.wire(*controls, "KickButton", false);
 

@@ -27,13 +27,6 @@ constexpr float kBannerTweenSeconds = 0.25f;
 const ot::Vector3 kBannerShown{1.0f, 1.0f, 1.0f};
 const ot::Vector3 kBannerHidden{0.0f, 1.0f, 1.0f};
 
-ot::EventTrigger& holdButton(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    ot::Widgets::caption(engine, object, caption);
-    return object.addComponent<ot::EventTrigger>();
-}
-
 void buildCashAndRate(ot::Engine& engine, ot::GameObject& hud) {
     ot::Text& cash = ot::Widgets::label(engine, "CashText", hud);
     cash.gameObject().addComponent<setCashText>().cashText = &cash;
@@ -98,8 +91,8 @@ void buildVehicleControls(ot::Engine& engine, ot::GameObject& controlsRoot, UIMa
     ot::GameObject& vehicle = engine.createObject("VehicleControls", &controlsRoot);
     ot::Widgets::button(engine, "ExitVehicleButton", vehicle, "Exit")
         .onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kExitVehicle));
-    wireHold(holdButton(engine, "BrakeButton", vehicle, "Brake"), controls, "applyBrakesToBike");
-    wireHold(holdButton(engine, "ReverseButton", vehicle, "Reverse"), controls, "setStartReversingBool");
+    wireHold(ot::Widgets::holdButton(engine, "BrakeButton", vehicle, "Brake"), controls, "applyBrakesToBike");
+    wireHold(ot::Widgets::holdButton(engine, "ReverseButton", vehicle, "Reverse"), controls, "setStartReversingBool");
     vehicle.setActive(false);
 }
 
@@ -117,7 +110,7 @@ void buildControls(ot::Engine& engine, ot::GameObject& hud) {
 
     // The player is made at run time: the dash goes through the relay to its fight controller.
     auto& fightButtons = controls.gameObject().addComponent<FightButtonsRelay>();
-    holdButton(engine, "DashButton", root, "Dash").pointerDown.wire(fightButtons, "dashPower");
+    ot::Widgets::holdButton(engine, "DashButton", root, "Dash").pointerDown.wire(fightButtons, "dashPower");
 
     ot::Button& enter = ot::Widgets::button(engine, "EnterVehicleButton", root, "Enter");
     enter.onClick.wire(input, "tapButton", std::string(ot::VirtualInput::kEnterVehicle));

@@ -12,11 +12,11 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/GameController.h"
-#include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/HazardsBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
 #include "scenes/openworld/HubServicesBuilder.h"
@@ -25,7 +25,9 @@
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
+#include "scenes/templates/LoadingScreen.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/SettingsButton.h"
 
 namespace {
 
@@ -33,14 +35,6 @@ const ot::Vector3 kSpawnPosition{12.0f, 0.0f, -4.0f};
 constexpr float kSpawnHeading = 90.0f;
 // How long the loading screen covers the start of the scene.
 constexpr float kStartupCoverSeconds = 2.0f;
-
-ot::GameObject& buildLoadingScreen(ot::Engine& engine) {
-    ot::GameObject& screen = engine.createObject("LoadingScreen");
-    screen.addComponent<ot::Image>().color = ot::Color::black();
-    ot::Widgets::label(engine, "LoadingText", screen, "Loading...");
-    screen.setActive(false);
-    return screen;
-}
 
 // Listeners come before the hub, so they are registered when the hub raises at its creation.
 void buildLoadingListeners(ot::Engine& engine, ot::GameObject& loadingScreen) {
@@ -57,15 +51,6 @@ void buildLoadingListeners(ot::Engine& engine, ot::GameObject& loadingScreen) {
     lift.delayTime = kStartupCoverSeconds;
     lift.toInvokeOnRaise.wire(hide, "Raise");
     lift.toInvokeOnRaise.wire(cover, "setActive", false);
-}
-
-ot::Ref<ot::Image> settingsButton(ot::Engine& engine, ot::GameObject& panel, const char* name, const char* label,
-                                  GameController& hub, const char* method, ot::Value argument) {
-    ot::GameObject& object = engine.createObject(name, &panel);
-    ot::Image& image = object.addComponent<ot::Image>();
-    object.addComponent<ot::ShineEffect>().setEnabled(false);
-    ot::Widgets::makeButton(engine, object, label).onClick.wire(hub, method, std::move(argument));
-    return &image;
 }
 
 void buildSettingsPanel(ot::Engine& engine, GameController& hub) {
@@ -132,6 +117,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
     buildDayNight(engine);
+    buildHazards(engine);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

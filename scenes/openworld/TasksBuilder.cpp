@@ -58,7 +58,7 @@ struct GiverPlan {
 std::vector<GiverPlan> giverPlans() {
     return {
         {"Baker",
-         {{12.346f, 0.5f, -7.891f}, 180.0f},
+         {{12.346f, 0.0f, -7.891f}, 180.0f},
          {
              {"BakerBreadRun",
               "Bread run",

@@ -22,7 +22,7 @@
 #include "game/gameplay/hud/ComboPointsController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/room/FightingBetController.h"
-#include "game/modal/ToastModalWindow.h"
+#include "game/modal/SingleToast.h"
 #include "platform/character/CharacterController.h"
 #include "platform/fx/ChoiceButtons.h"
 #include "platform/fx/TextParticle.h"
@@ -41,7 +41,6 @@ constexpr const char* kSound = "Sound";
 constexpr const char* kShowTovrakTut = "ShowTovrakTut";
 constexpr int kDefaultQuality = 2;
 constexpr float kDefaultSound = 1.0f;
-constexpr const char* kToastObjectName = "ToastModalWindow";
 constexpr const char* kObjectiveTitle = "Objective";
 
 }  // namespace
@@ -196,21 +195,12 @@ void GameController::setStartPos() {
 
 void GameController::ShowToastMessage(const std::string& msg, const std::string& title) {
     deleteToastMsg();
-    ToastModalWindow* toast = ToastModalWindow::Create(true);
-    if (!toast) return;  // Create has said why
-    toast->SetHeader(title);
-    toast->SetBody(msg);
-    toast->SetDelay(kToastSeconds);
-    toast->Show();
+    SingleToast::show(msg, title, kToastSeconds);
 }
 
 void GameController::ShowToastMessage(const std::string& msg) { ShowToastMessage(msg, kObjectiveTitle); }
 
-void GameController::deleteToastMsg() {
-    ot::GameObject* shown = engine().findActive(kToastObjectName);
-    t = shown;
-    if (shown && shown->activeInHierarchy()) engine().destroy(shown);
-}
+void GameController::deleteToastMsg() { SingleToast::remove(engine(), t); }
 
 // ---- revive ------------------------------------------------------------------------------
 

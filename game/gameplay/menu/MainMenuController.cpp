@@ -17,7 +17,7 @@
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/QZVAdCaller.h"
 #include "game/gameplay/levels/PlayerPrefsManager.h"
-#include "game/modal/ToastModalWindow.h"
+#include "game/modal/SingleToast.h"
 #include "platform/fx/ChoiceButtons.h"
 
 namespace {
@@ -26,7 +26,6 @@ constexpr const char* kIsFirstTime = "IsFirstTime";
 constexpr const char* kQuality = "Quality";
 constexpr const char* kSound = "Sound";
 constexpr const char* kCash = "Cash";
-constexpr const char* kToastObjectName = "ToastModalWindow";
 
 }  // namespace
 
@@ -103,7 +102,8 @@ void MainMenuController::changeQuality(int qualityNo) {
 }
 
 void MainMenuController::SoundOn(bool Val) {
-    ot::ChoiceButtons::choose(*this, {{soundOffButtonImg, "soundOffButtonImg"}, {soundOnButtonImg, "soundOnButtonImg"}}, Val ? 1 : 0);
+    ot::ChoiceButtons::choose(*this, {{soundOffButtonImg, "soundOffButtonImg"}, {soundOnButtonImg, "soundOnButtonImg"}},
+                              Val ? 1 : 0);
     ot::AudioSettings& audio = engine().audio();
     audio.setGlobalVolume(Val ? 1.0f : 0.0f);
     engine().prefs().setFloat(kSound, audio.globalVolume());
@@ -189,19 +189,10 @@ void MainMenuController::Quit() { engine().quit(); }
 
 void MainMenuController::ShowToastMessage(const std::string& msg, const std::string& title) {
     deleteToastMsg();
-    ToastModalWindow* toast = ToastModalWindow::Create(true);
-    if (!toast) return;  // Create has said why
-    toast->SetHeader(title);
-    toast->SetBody(msg);
-    toast->SetDelay(kToastSeconds);
-    toast->Show();
+    SingleToast::show(msg, title, kToastSeconds);
 }
 
-void MainMenuController::deleteToastMsg() {
-    ot::GameObject* shown = engine().findActive(kToastObjectName);
-    t = shown;
-    if (shown && shown->activeInHierarchy()) engine().destroy(shown);
-}
+void MainMenuController::deleteToastMsg() { SingleToast::remove(engine(), t); }
 
 void MainMenuController::addCash(int cashToAdd) {
     ot::PreferenceStore& prefs = engine().prefs();

@@ -36,7 +36,11 @@ void TaskGiver::registerMethods(ot::ClassInfo& cls) {
 }
 
 std::string TaskGiver::savedTaskLevelKey() const {
-    return gameObject().name() + WorldPositionText::of(transform().position());
+    std::string key;
+    key.reserve(gameObject().name().size() + 48);
+    key += gameObject().name();
+    WorldPositionText::appendOf(key, transform().position());
+    return key;
 }
 
 int TaskGiver::getSavedTaskLevel() const { return savedIndex(true); }

@@ -96,6 +96,7 @@ void TaskGiverController::taskFinished(int Val) {
         resultGiven_ = true;
         text = kTimeOverText;
     }
+    ot::Log::info(*this, fmt::format("achievement {} reported", kTaskAchievement));
     if (GameController* hub = GameController::instance.get()) {
         hub->unlockAchievement(kTaskAchievement);
     } else {

@@ -11,5 +11,7 @@
 class WorldPositionText {
 public:
     static std::string of(const ot::Vector3& position);
+    // The same text, appended to `out`.
+    static void appendOf(std::string& out, const ot::Vector3& position);
     static std::string coordinate(float value);
 };
