@@ -25,6 +25,7 @@
 #include "scenes/openworld/PhoneBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
+#include "scenes/openworld/WorldBuilder.h"
 #include "scenes/templates/LoadingScreen.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/SettingsButton.h"
@@ -118,6 +119,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildTasks(engine);
     buildDayNight(engine);
     buildHazards(engine);
+    buildWorld(engine, hub);
 }
 
 void registerOpenWorldScene(ot::Engine& engine) {

@@ -14,6 +14,7 @@
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/UIManager.h"
+#include "game/gameplay/world/giveItemOnDead.h"
 #include "platform/ability/GroundDash.h"
 #include "platform/character/AttackSoundBehaviour.h"
 #include "platform/character/CharacterController.h"
@@ -93,6 +94,14 @@ void MyTargetController::start() {
         });
     }
     listenToAttackStates();
+    if (ot::ShooterLockOn* lock = lockOnshooter.get()) {
+        lock->onTargetAccepted.addListener(
+            [](const ot::Value& candidate) {
+                if (const auto* object = std::get_if<ot::Ref<ot::GameObject>>(&candidate)) {
+                    giveItemOnDead::showArrowOf(object->get(), false);
+                }
+            });
+    }
     setPunchNumber(0);
     startLoopFindTarget(kSearchPeriod);
     if (GameController* hub = GameController::instance.get()) {
@@ -341,6 +350,8 @@ void MyTargetController::startLoopFindTarget(float repeatTime) {
 void MyTargetController::findTarget() {
     if (ot::ShooterLockOn* lock = lockOnshooter.get()) {
         lock->findTargets();
+        // The search hid every candidate's arrow as it took it; the target's comes back.
+        if (const auto* targets = lock->allTargetsForDog()) giveItemOnDead::showArrowOf((*targets)[0].get(), true);
     } else {
         reportMissing(kNoLockOn, "no lock-on; no target is ever found");
     }

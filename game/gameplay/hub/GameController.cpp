@@ -20,12 +20,18 @@
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hub/MMAllFeedBacksManager.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hud/UIManager.h"
+#include "game/gameplay/world/tutorialController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/room/FightingBetController.h"
 #include "game/modal/SingleToast.h"
+#include "platform/animal/AnimalAIControl.h"
+#include "platform/animal/AnimalController.h"
 #include "platform/character/CharacterController.h"
+#include "platform/character/EnemyMeleeAI.h"
 #include "platform/fx/ChoiceButtons.h"
 #include "platform/fx/TextParticle.h"
+#include "platform/input/VirtualInput.h"
 
 namespace {
 
@@ -75,6 +81,19 @@ void GameController::registerMethods(ot::ClassInfo& cls) {
     cls.method("addDeadEvent", &GameController::addDeadEvent);
     cls.method("pauseMenu", &GameController::pauseMenu);
     cls.method("pM", &GameController::pM);
+    cls.method("incrementWantedStars", &GameController::incrementWantedStars);
+    cls.method("resetDecrementCaller", &GameController::resetDecrementCaller);
+    cls.method("decrementWantedStars", &GameController::decrementWantedStars);
+    cls.method("createPoliceNearPlayer", &GameController::createPoliceNearPlayer);
+    cls.method("createEnemy", &GameController::createEnemy);
+    cls.method("createNewEnemy", &GameController::createNewEnemy);
+    cls.method("callHorse", &GameController::callHorse);
+    cls.method("enterInVeh", &GameController::enterInVeh);
+    cls.method("AccepOffer", &GameController::AccepOffer);
+    cls.method("afterAcceptingTheOffer", &GameController::afterAcceptingTheOffer);
+    cls.method("showHideJunkPointsTriggers", &GameController::showHideJunkPointsTriggers);
+    cls.method("openWorldLvl2Logic", &GameController::openWorldLvl2Logic);
+    cls.method("movePlayerToCar", &GameController::movePlayerToCar);
 }
 
 void GameController::awake() {
@@ -428,7 +447,259 @@ void GameController::pM() {
     });
 }
 
+// ---- wanted stars and police ------------------------------------------------------------
+
+namespace {
+
+enum Reported : std::uint32_t {
+    kNoStar = 1u << 0,
+    kNoPoliceTemplates = 1u << 1,
+    kNoEnemyTemplates = 1u << 2,
+    kNoNewEnemyTemplates = 1u << 3,
+    kNoPlayerForSpawn = 1u << 4,
+    kNoUiManager = 1u << 5,
+    kNoCashParticle = 1u << 6,
+    kNoHorse = 1u << 7,
+    kNoVignette = 1u << 8,
+};
+
+void raiseIfSet(const ot::Ref<GameEvent>& channel) {
+    if (GameEvent* event = channel.get()) event->Raise();
+}
+
+}  // namespace
+
+void GameController::reportOnce(std::uint32_t bit, const std::string& line) {
+    if (reported_ & bit) return;
+    reported_ |= bit;
+    ot::Log::warning(*this, line);
+}
+
+void GameController::incrementWantedStars() {
+    if (starNo < static_cast<std::int32_t>(starsList.size())) {
+        if (starNo == 0) {
+            if (!policeVignetteShowEvent) reportOnce(kNoVignette, "policeVignetteShowEvent is not set");
+            raiseIfSet(policeVignetteShowEvent);
+        }
+        // A missing level controller counts as switched off: the police come.
+        const LevelsControllerOpenWorld* levels = LevelsControllerOpenWorld::instance.get();
+        if (!levels || !levels->gameObject().activeSelf()) {
+            for (std::int32_t attempt = 0; attempt <= starNo; ++attempt) {
+                if (engine().random().range(0, kPoliceRollRange) != 0) createPoliceNearPlayer();
+            }
+        }
+        if (ot::GameObject* star = starsList[static_cast<std::size_t>(starNo)].get()) {
+            star->setActive(true);
+        } else {
+            reportOnce(kNoStar, fmt::format("star {} is not set; the wanted level counts on unseen", starNo));
+        }
+        ++starNo;
+    }
+    resetDecrementCaller();
+}
+
+void GameController::resetDecrementCaller() {
+    cancelInvoke("decrementWantedStars");
+    invokeRepeating("decrementWantedStars", kStarDecaySeconds, kStarDecaySeconds);
+}
+
+void GameController::decrementWantedStars() {
+    if (starNo <= 0) return;
+    --starNo;
+    if (static_cast<std::size_t>(starNo) < starsList.size()) {
+        if (ot::GameObject* star = starsList[static_cast<std::size_t>(starNo)].get()) star->setActive(false);
+    }
+    if (starNo == 0) {
+        cancelInvoke("decrementWantedStars");
+        raiseIfSet(policeVignetteHideEvent);
+    }
+}
+
+// A random template of `list`, drawn even when it cannot be used; null with one log line for an
+// empty list or an unset entry.
+const ot::Template* GameController::pickTemplate(const std::vector<ot::Template>& list, const char* field) {
+    if (list.empty()) {
+        const std::uint32_t bit = std::string_view(field) == "policeCharacters" ? kNoPoliceTemplates
+                                  : std::string_view(field) == "AllEnemies"     ? kNoEnemyTemplates
+                                                                                : kNoNewEnemyTemplates;
+        reportOnce(bit, fmt::format("{} is empty; nobody is created", field));
+        return nullptr;
+    }
+    const int index = engine().random().range(0, static_cast<int>(list.size()));
+    const ot::Template& chosen = list[static_cast<std::size_t>(index)];
+    if (!chosen) {
+        ot::Log::error(*this, fmt::format("{} {} is not set; nobody is created", field, index));
+        return nullptr;
+    }
+    return &chosen;
+}
+
+void GameController::createPoliceNearPlayer() {
+    if (engine().random().range(0, kPoliceVoidRange) == 0) return;
+    const ot::Template* police = pickTemplate(policeCharacters, "policeCharacters");
+    if (!police) return;
+    ot::Random& random = engine().random();
+    const int d = random.range(kPoliceNearest, kPoliceFarthest + 1);
+    const int side = random.range(kPoliceSideLow, kPoliceSideHigh + 1);
+    ot::GameObject* player = Player.get();
+    if (!player) {
+        reportOnce(kNoPlayerForSpawn, "no player; nobody is created near it");
+        return;
+    }
+    const ot::Transform& at = player->transform();
+    const ot::Vector3 spot =
+        at.position() - (at.forward() * static_cast<float>(d) + at.right() * static_cast<float>(side));
+    ot::GameObject& cop = engine().instantiate(*police, spot, ot::Quaternion::identity());
+    cop.transform().lookAt(at);
+    if (auto* ai = cop.getComponent<ot::EnemyMeleeAI>()) {
+        ai->setCurrentTarget(player);
+    } else {
+        ot::Log::warning(*this, cop.name() + " has no enemy AI; it does not go for the player");
+    }
+}
+
+// ---- enemy spawners ----------------------------------------------------------------------
+
+void GameController::createEnemy() {
+    std::erase_if(enemiesList, [](const ot::Ref<ot::GameObject>& enemy) { return !enemy; });
+    if (enemiesList.size() >= static_cast<std::size_t>(kMostSpawnedEnemies)) return;
+    ot::GameObject* player = Player.get();
+    if (!player) {
+        reportOnce(kNoPlayerForSpawn, "no player; nobody is created near it");
+        return;
+    }
+    const ot::Transform& at = player->transform();
+    ot::Random& random = engine().random();
+    forwardPosition = at.position() + at.forward() * random.range(kSpawnAheadLow, kSpawnAheadHigh);
+    spawnPosition =
+        forwardPosition + at.right() * random.range(-kSpawnSide, kSpawnSide) + ot::Vector3{0.0f, kSpawnAbove, 0.0f};
+    const ot::Template* enemy = pickTemplate(AllEnemies, "AllEnemies");
+    if (!enemy) return;
+    ot::GameObject& made = engine().instantiate(*enemy, spawnPosition, ot::Quaternion::identity());
+    g = &made;
+    enemiesList.emplace_back(&made);
+    made.transform().lookAt(at);
+}
+
+void GameController::createNewEnemy(ot::Ref<ot::GameObject> t) {
+    const ot::GameObject* spot = t.get();
+    if (!spot) {
+        ot::Log::warning(*this, "createNewEnemy without a spot; nobody is created");
+        return;
+    }
+    const ot::Vector3 position = spot->transform().position();
+    if (const ot::Template* enemy = pickTemplate(enemies, "enemies")) {
+        engine().instantiate(*enemy, position, ot::Quaternion::identity());
+    }
+}
+
+// ---- the horse call, vehicles, the junk sale ---------------------------------------------
+
+void GameController::callHorse() {
+    ot::GameObject* horse = Horse.get();
+    horseAnimal_ = horse ? horse->getComponent<ot::AnimalController>() : nullptr;
+    ot::AnimalController* animal = horseAnimal_.get();
+    ot::GameObject* player = Player.get();
+    if (!animal || !player) {
+        reportOnce(kNoHorse, !horse    ? "no horse; the horse call does nothing"
+                             : !player ? "no player; the horse call does nothing"
+                                       : "the horse has no animal component; the horse call does nothing");
+        return;
+    }
+    animal->resetGravity();
+    animal->setEnabled(false);
+    const ot::Transform& at = player->transform();
+    if (ot::Vector3::distance(horse->transform().position(), at.position()) > kHorseCallReach) {
+        horse->transform().setPosition(at.position() - at.forward() * kHorseCallBehind);
+    }
+    animal->setEnabled(true);
+    ot::Transform* first = horse->transform().childCount() > 0 ? horse->transform().child(0) : nullptr;
+    auto* follow = first ? first->gameObject().getComponent<ot::AnimalAIControl>() : nullptr;
+    if (!follow) {
+        ot::Log::warning(*this, "the horse's first child has no AI follow; it does not come");
+        return;
+    }
+    follow->setEnabled(true);
+    follow->setTarget(player);
+}
+
+void GameController::enterInVeh() {
+    if (ot::GameObject* player = Player.get()) {
+        player->transform().setEulerAngles({0.0f, player->transform().eulerAngles().y, 0.0f});
+    } else {
+        ot::Log::warning(*this, "enterInVeh without a player; only the button is pressed");
+    }
+    ot::VirtualInput::of(engine()).tapButton(ot::VirtualInput::kEnterVehicle);
+}
+
+void GameController::showSellAsJunkPanel(std::int32_t offer, ot::Ref<ot::GameObject> vehicle) {
+    Vehoffer = offer;
+    veh = vehicle;
+    if (ot::Text* price = offerPriceText.get()) {
+        price->setText(std::to_string(offer) + " $");
+    } else {
+        ot::Log::warning(*this, "offerPriceText is not set");
+    }
+    if (ot::GameObject* panel = sellAsJunkPanel.get()) {
+        panel->setActive(true);
+    } else {
+        ot::Log::warning(*this, "sellAsJunkPanel is not set; the offer is not shown");
+    }
+}
+
+void GameController::AccepOffer() {
+    // One chain of exit presses at a time, and only for a vehicle still on offer.
+    if (!veh) {
+        ot::Log::info(*this, "no vehicle on offer; the accept does nothing");
+        return;
+    }
+    if (isInvoking("afterAcceptingTheOffer")) return;
+    pressExitAndRetry();
+}
+
+void GameController::pressExitAndRetry() {
+    ot::VirtualInput::of(engine()).tapButton(ot::VirtualInput::kExitVehicle);
+    invoke("afterAcceptingTheOffer", kExitRetrySeconds);
+    raiseIfSet(showPlayerUiEvent);
+}
+
+void GameController::afterAcceptingTheOffer() {
+    ot::GameObject* vehicle = veh.get();
+    if (!vehicle) {
+        ot::Log::info(*this, "the vehicle on offer is gone; nothing is paid");
+        return;
+    }
+    if (const UIManager* controls = UIManager::instance.get()) {
+        if (controls->isOnVehicle) {
+            pressExitAndRetry();
+            return;
+        }
+    } else {
+        reportOnce(kNoUiManager, "no UIManager; the vehicle is taken as left");
+    }
+    const ot::Vector3 at = vehicle->transform().position() + vehicle->transform().up() * kCashEffectAbove;
+    if (particleCash) {
+        engine().destroy(&engine().instantiate(particleCash, at, ot::Quaternion::identity()), kCashEffectSeconds);
+    } else {
+        reportOnce(kNoCashParticle, "particleCash is not set; paid without its effect");
+    }
+    engine().destroy(vehicle);
+    veh = nullptr;
+    createBonusCashEffect(Vehoffer);
+    const tutorialController* tutorial = tutorialController::instance.get();
+    if (tutorial && tutorial->currentLevel == kJunkSaleTutorialLevel) {
+        if (LevelsControllerOpenWorld* levels = LevelsControllerOpenWorld::instance.get()) {
+            levels->completeCurrentLevel();
+        } else {
+            ot::Log::warning(*this, "no LevelsControllerOpenWorld; the level is not completed");
+        }
+    }
+}
+
+void GameController::openWorldLvl2Logic() { invoke("movePlayerToCar", kMoveToCarSeconds); }
+
 void GameController::describeScreen(std::vector<std::string>& lines) const {
+    if (!starsList.empty()) lines.push_back(fmt::format("wanted: {} of {} stars", starNo, starsList.size()));
     const ot::GameObject* player = Player.get();
     if (!player) {
         lines.push_back("player none");

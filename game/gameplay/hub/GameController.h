@@ -15,6 +15,7 @@
 #include "game/events/GameEvent.h"
 
 namespace ot {
+class AnimalController;
 class AudioSource;
 class CharacterController;
 class GameObject;
@@ -165,6 +166,50 @@ public:
     // The bar runs up to the level in play; its label shows again when it gets there.
     void pM();
 
+    // ---- wanted stars, police, spawners, the horse call, vehicles ----
+    static constexpr float kStarDecaySeconds = 25.0f;
+    static constexpr int kPoliceRollRange = 5;   // 0 of these brings no police
+    static constexpr int kPoliceVoidRange = 3;   // 0 of these creates nobody
+    static constexpr int kPoliceNearest = 4;
+    static constexpr int kPoliceFarthest = 7;
+    static constexpr int kPoliceSideLow = -10;
+    static constexpr int kPoliceSideHigh = 9;
+    static constexpr int kMostSpawnedEnemies = 5;
+    static constexpr float kSpawnAheadLow = 4.0f;
+    static constexpr float kSpawnAheadHigh = 10.0f;
+    static constexpr float kSpawnSide = 3.0f;
+    static constexpr float kSpawnAbove = 4.0f;
+    static constexpr float kHorseCallReach = 30.0f;
+    static constexpr float kHorseCallBehind = 5.0f;
+    static constexpr float kExitRetrySeconds = 0.1f;
+    static constexpr float kCashEffectAbove = 1.3f;
+    static constexpr float kCashEffectSeconds = 3.0f;
+    static constexpr float kMoveToCarSeconds = 0.5f;
+    static constexpr int kJunkSaleTutorialLevel = 2;
+
+    // A star more (up to the count of `starsList`), with police near the player unless the level
+    // controller's object is on; every call restarts the decay, also at the maximum.
+    void incrementWantedStars();
+    void resetDecrementCaller();
+    // One star out; the vignette goes with the last one.
+    void decrementWantedStars();
+    // Two chances in three of one police character a few metres behind the player, after the player.
+    void createPoliceNearPlayer();
+    // One of `AllEnemies` ahead of the player, while fewer than five of them live.
+    void createEnemy();
+    // One of `enemies` where `t` stands.
+    void createNewEnemy(ot::Ref<ot::GameObject> t);
+    // A horse further than 30 m comes to 5 m behind the player; either way it walks to the player.
+    void callHorse();
+    void enterInVeh();
+    void showSellAsJunkPanel(std::int32_t offer, ot::Ref<ot::GameObject> vehicle);
+    // Leaves the vehicle on offer and, once off it, sells it: paid once per offer.
+    void AccepOffer();
+    void afterAcceptingTheOffer();
+    void showHideJunkPointsTriggers(bool /*val*/) {}
+    void openWorldLvl2Logic();
+    void movePlayerToCar() {}
+
     void describeScreen(std::vector<std::string>& lines) const override;
 
 protected:
@@ -189,4 +234,11 @@ private:
     std::deque<int> pendingBikes_;
     std::deque<int> pendingGuns_;
     bool sceneChangeUnderway_ = false;
+    void pressExitAndRetry();
+    const ot::Template* pickTemplate(const std::vector<ot::Template>& list, const char* field);
+    void reportOnce(std::uint32_t bit, const std::string& line);
+
+    std::uint32_t reported_ = 0;
+    // The horse's animal component as the horse call found it.
+    ot::Ref<ot::AnimalController> horseAnimal_;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/fight/MySniperZoomController.h"
 #include "game/gameplay/fight/MyTargetController.h"
+#include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/phone/MobilePhoneController.h"
 #include "game/gameplay/room/FightingBetController.h"
 #include "game/gameplay/room/FightingRoomController.h"
@@ -40,6 +41,8 @@ void UIManager::registerMethods(ot::ClassInfo& cls) {
     cls.method("enterFightingRoom", &UIManager::enterFightingRoom);
     cls.method("exitFightingRoom", &UIManager::exitFightingRoom);
     cls.method("startFight", &UIManager::startFight);
+    cls.method("callHorse", &UIManager::callHorse);
+    cls.method("startRace", &UIManager::startRace);
     cls.method("punchButtonHelper", &UIManager::punchButtonHelper);
     cls.method("kickButtonHelper", &UIManager::kickButtonHelper);
     cls.method("PunchButton", &UIManager::PunchButton);
@@ -186,6 +189,14 @@ void UIManager::startFight() {
         bet->showBetPanel();
     } else {
         ot::Log::warning(*this, "no bet panel; startFight does nothing");
+    }
+}
+
+void UIManager::callHorse() {
+    if (GameController* hub = GameController::instance.get()) {
+        hub->callHorse();
+    } else {
+        ot::Log::warning(*this, "no GameController; the horse is not called");
     }
 }
 

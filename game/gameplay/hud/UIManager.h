@@ -75,6 +75,10 @@ public:
     void enterFightingRoom();
     void exitFightingRoom();
     void startFight();
+    // The horse-call button: the hub's horse call.
+    void callHorse();
+    // The race button; a race starts from its giver, so this does nothing.
+    void startRace() {}
 
     void describeScreen(std::vector<std::string>& lines) const override;
 

@@ -7,6 +7,8 @@
 #include "game/events/GameEvent.h"
 #include "game/gameplay/tasks/MyWaypoint.h"
 #include "game/gameplay/tasks/TaskData.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/animal/Rider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -97,6 +99,31 @@ TEST_F(TaskDataTest, MountsRemovedWithinASecondOfEachOtherGoTogetherASecondAfter
     seconds(1.1);
     EXPECT_FALSE(thirdRef);
     EXPECT_EQ(level.objToDelete.size(), 3u);
+}
+
+TEST_F(TaskDataTest, ARiddenMountLosesItsRiderAtOnceAndARiderlessOneIsRemovedAsItIs) {
+    TaskData& level = makeLevel();
+    GameObject& ridden = engine.createObject("Ridden");
+    auto& animal = ridden.addComponent<AnimalController>();
+    GameObject& riderObject = engine.createObject("Rider");
+    auto& rider = riderObject.addComponent<Rider>();
+    rider.storedMount = &animal;
+    rider.mountInstantly();
+    ASSERT_TRUE(animal.ridden());
+    GameObject& free = engine.createObject("Free");
+    free.addComponent<AnimalController>();
+    frames(1);
+
+    level.dismountAndDeleteHorse(&ridden);
+    EXPECT_FALSE(rider.isMounted());
+    EXPECT_FALSE(animal.ridden());
+    level.dismountAndDeleteHorse(&free);
+    const Ref<GameObject> riddenRef = &ridden;
+    const Ref<GameObject> freeRef = &free;
+    seconds(1.1);
+    EXPECT_FALSE(riddenRef);
+    EXPECT_FALSE(freeRef);
+    EXPECT_TRUE(riderObject.activeSelf()) << "the rider stays";
 }
 
 TEST_F(TaskDataTest, AChainOfMarkersLightsOneAtATimeAndEachFiresOnceForThePlayerOnly) {

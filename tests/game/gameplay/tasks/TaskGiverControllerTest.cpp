@@ -323,6 +323,9 @@ TEST_F(TaskGiverControllerTest, TheReturnWaitsTwoSecondsWhenRidingAndTheLoadingS
         const int lifted = hideLoading.timesRaised();
         tasks.endCurrentTask();
         bridge->isOnHorse = false;
+        // The level may live on for the return; its late timer finds no task.
+        tasks.taskFinished(0);
+        EXPECT_EQ(tasks.taskResultsText->text(), TaskGiverController::kSuccessText);
         struct Look {
             double at;
             bool back;
