@@ -16,6 +16,7 @@
 #include "scenes/openworld/CameraRigBuilder.h"
 #include "scenes/openworld/DayNightBuilder.h"
 #include "scenes/openworld/FightBuilder.h"
+#include "scenes/openworld/FightingRoomBuilder.h"
 #include "scenes/openworld/HazardsBuilder.h"
 #include "scenes/openworld/HookTargetsBuilder.h"
 #include "scenes/openworld/HorsesBuilder.h"
@@ -23,6 +24,8 @@
 #include "scenes/openworld/HudBuilder.h"
 #include "scenes/openworld/LevelsBuilder.h"
 #include "scenes/openworld/PhoneBuilder.h"
+#include "scenes/openworld/RaceBuilder.h"
+#include "scenes/openworld/SkillsBuilder.h"
 #include "scenes/openworld/StreetEnemiesBuilder.h"
 #include "scenes/openworld/TasksBuilder.h"
 #include "scenes/openworld/WorldBuilder.h"
@@ -117,7 +120,10 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildLevelRoad(engine, hub);
     buildStreetEnemies(engine, hub);
     buildTasks(engine);
+    buildRaces(engine, hub);
     buildDayNight(engine);
+    buildFightingRoom(engine);
+    buildStatsAndSkills(engine, hub);
     buildHazards(engine);
     buildWorld(engine, hub);
 }

@@ -102,7 +102,7 @@ TEST_F(AdsShowerRewardsTest, AGrantTwicePaysTwiceAndAGrantBeforeAnyRequestIsRewa
     const int start = cash();
     ads().rewardedAdWatchedSucessfully();
     EXPECT_EQ(cash(), start);
-    EXPECT_TRUE(Log::contains("reward 0 grants nothing"));
+    EXPECT_TRUE(Log::contains("no StatsUpgrader; the stamina upgrade is not granted"));
     ads().showRewaredAdToGetFreeCash();
     ads().rewardedAdWatchedSucessfully();
     ads().rewardedAdWatchedSucessfully();

@@ -12,6 +12,8 @@
 #include "game/ads/QZVAdCaller.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/stats/GetInfiniteStamina.h"
+#include "game/gameplay/stats/StatsUpgrader.h"
 
 void AdsShower_I::registerMethods(ot::ClassInfo& cls) {
     cls.method("resetTimer", &AdsShower_I::resetTimer);
@@ -20,12 +22,16 @@ void AdsShower_I::registerMethods(ot::ClassInfo& cls) {
     cls.method("checkLevelAndCallAd", &AdsShower_I::checkLevelAndCallAd);
     cls.method("showHideRectBannerAd", &AdsShower_I::showHideRectBannerAd);
     cls.method("showRewarded", &AdsShower_I::showRewarded);
+    cls.method("showRewaredAdToHealthRefill", &AdsShower_I::showRewaredAdToHealthRefill);
+    cls.method("showRewaredAdToIncStamina", &AdsShower_I::showRewaredAdToIncStamina);
     cls.method("showRewaredAdToGetFreeCash", &AdsShower_I::showRewaredAdToGetFreeCash);
     cls.method("showRewaredAdToRevivePlayer", &AdsShower_I::showRewaredAdToRevivePlayer);
+    cls.method("showRewaredAdToGetInfiniteStamina", &AdsShower_I::showRewaredAdToGetInfiniteStamina);
     cls.method("showRewaredAdToDoubeTheReward", &AdsShower_I::showRewaredAdToDoubeTheReward);
     cls.method("rewardedAdWatchedSucessfully", &AdsShower_I::rewardedAdWatchedSucessfully);
     cls.method("callMsgAfterTime", &AdsShower_I::callMsgAfterTime);
     cls.method("callMsgAfterTime1", &AdsShower_I::callMsgAfterTime1);
+    cls.method("callMsgAfterTime2", &AdsShower_I::callMsgAfterTime2);
 }
 
 void AdsShower_I::awake() { instance = this; }
@@ -85,6 +91,21 @@ void AdsShower_I::showRewarded() {
     manager->ShowRewardedInterstitialAd();
 }
 
+void AdsShower_I::showRewaredAdToHealthRefill() {
+    rewardNo = kStaminaUpgradeReward;
+    showRewarded();
+}
+
+void AdsShower_I::showRewaredAdToIncStamina() {
+    rewardNo = kHealthRefillReward;
+    showRewarded();
+}
+
+void AdsShower_I::showRewaredAdToGetInfiniteStamina() {
+    rewardNo = kInfiniteStaminaReward;
+    showRewarded();
+}
+
 void AdsShower_I::showRewaredAdToGetFreeCash() {
     rewardNo = kFreeCashReward;
     showRewarded();
@@ -123,6 +144,29 @@ void showToast(const AdsShower_I& ads, const std::string& msg, const std::string
 void AdsShower_I::rewardedAdWatchedSucessfully() {
     resetTimer();
     switch (rewardNo) {
+        // The upgrader shows these two rewards' messages itself.
+        case kStaminaUpgradeReward:
+            if (StatsUpgrader* stats = StatsUpgrader::instance.get()) {
+                stats->refillHealthNowByAd();
+            } else {
+                ot::Log::error(*this, "no StatsUpgrader; the stamina upgrade is not granted");
+            }
+            break;
+        case kHealthRefillReward:
+            if (StatsUpgrader* stats = StatsUpgrader::instance.get()) {
+                stats->incStaminaNowByAd();
+            } else {
+                ot::Log::error(*this, "no StatsUpgrader; the health refill is not granted");
+            }
+            break;
+        case kInfiniteStaminaReward:
+            if (GetInfiniteStamina* sprint = GetInfiniteStamina::instance.get()) {
+                sprint->giveInfiniteStaminaReward();
+            } else {
+                ot::Log::error(*this, "no GetInfiniteStamina; the infinite sprint is not granted");
+            }
+            startRoutine(InvokeRealtimeCoroutine([this] { callMsgAfterTime2(); }, kRewardMessageSeconds));
+            break;
         case kFreeCashReward:
             payRewardCash(*this);
             startRoutine(InvokeRealtimeCoroutine([this] { callMsgAfterTime(); }, kRewardMessageSeconds));
@@ -148,6 +192,10 @@ void AdsShower_I::rewardedAdWatchedSucessfully() {
 void AdsShower_I::callMsgAfterTime() { showToast(*this, "You got free 100$ into your account.", "Reward"); }
 
 void AdsShower_I::callMsgAfterTime1() { showToast(*this, "Player health refilled to max level.", "Revived"); }
+
+void AdsShower_I::callMsgAfterTime2() {
+    showToast(*this, "You got infinite horse sprint for 2 minutes.", "Infinite Sprint");
+}
 
 ot::Routine AdsShower_I::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
     co_await ot::realSeconds(seconds);

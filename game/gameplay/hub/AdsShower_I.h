@@ -60,22 +60,31 @@ public:
     void showHideRectBannerAd(bool val);
 
     // ---- rewarded offers ----
+    static constexpr int kStaminaUpgradeReward = 0;
+    static constexpr int kHealthRefillReward = 1;
     static constexpr int kFreeCashReward = 2;
     static constexpr int kReviveReward = 3;
+    static constexpr int kInfiniteStaminaReward = 4;
     static constexpr int kDoubleReward = 5;
     static constexpr int kRewardCash = 100;
     static constexpr float kRewardMessageSeconds = 0.5f;
 
     // Asks the ad manager for a rewarded ad; with none ready nothing further happens.
     void showRewarded();
+    // Reward 0 is the stamina upgrade and reward 1 the health refill, whatever the requests' names
+    // say: the offers' buttons are wired by what they give.
+    void showRewaredAdToHealthRefill();
+    void showRewaredAdToIncStamina();
     void showRewaredAdToGetFreeCash();
     void showRewaredAdToRevivePlayer();
+    void showRewaredAdToGetInfiniteStamina();
     void showRewaredAdToDoubeTheReward();
     // The grant of the reward stored last: the interstitial's wait starts again, then the reward.
     // Numbers this handler does not know grant nothing.
     void rewardedAdWatchedSucessfully();
     void callMsgAfterTime();
     void callMsgAfterTime1();
+    void callMsgAfterTime2();
     // Waits `seconds` of real time, then runs `action` when there is one; started by its caller.
     ot::Routine InvokeRealtimeCoroutine(std::function<void()> action, float seconds);
 

@@ -24,6 +24,7 @@
 #include "game/gameplay/world/tutorialController.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
 #include "game/gameplay/room/FightingBetController.h"
+#include "game/gameplay/stats/SkillsController.h"
 #include "game/modal/SingleToast.h"
 #include "platform/animal/AnimalAIControl.h"
 #include "platform/animal/AnimalController.h"
@@ -79,6 +80,8 @@ void GameController::registerMethods(ot::ClassInfo& cls) {
     cls.method("mainMenu", &GameController::mainMenu);
     cls.method("loadMainMenuScene", &GameController::loadMainMenuScene);
     cls.method("addDeadEvent", &GameController::addDeadEvent);
+    cls.method("incrementSkillLevelSlider", &GameController::incrementSkillLevelSlider);
+    cls.method("updateSkillLevelSlider", &GameController::updateSkillLevelSlider);
     cls.method("pauseMenu", &GameController::pauseMenu);
     cls.method("pM", &GameController::pM);
     cls.method("incrementWantedStars", &GameController::incrementWantedStars);
@@ -114,6 +117,7 @@ void GameController::start() {
     changeQuality(prefs.getInt(kQuality, kDefaultQuality));
     // Only exactly 1 counts as sound on.
     SoundOn(prefs.getFloat(kSound, kDefaultSound) == 1.0f);
+    updateSkillLevelSlider();
 }
 
 void GameController::onDestroy() {
@@ -415,6 +419,40 @@ void GameController::onPlayerDead() {
     // A death in a bet fight is the fight's loss, not the town's; no bet controller means no bet fight.
     if (const FightingBetController* bet = FightingBetController::instance.get(); bet && bet->isInFightingArena) return;
     PlayerDeadEvent.invoke();
+}
+
+// ---- skill progress ----------------------------------------------------------------------
+
+// Kept in 32-bit floats throughout: in doubles five steps of 0.2 fall short of 1, and every later
+// threshold is reached one defeat late.
+void GameController::incrementSkillLevelSlider() {
+    const ot::Slider* bar = skillLevelSlider.get();
+    if (!bar) ot::Log::warning(*this, "skillLevelSlider is not set; counting from the stored progress");
+    const float shown = bar ? bar->value() : engine().prefs().getFloat(kSkillProgressKey, 0.0f);
+    engine().prefs().setFloat(kSkillProgressKey, shown + skillIncrementValue);
+    updateSkillLevelSlider();
+}
+
+void GameController::updateSkillLevelSlider() {
+    sliderValue = engine().prefs().getFloat(kSkillProgressKey, 0.0f);
+    if (ot::Slider* bar = skillLevelSlider.get()) {
+        engine().tweens().kill(*bar);
+        engine().tweens().sliderValue(*bar, sliderValue, kSkillBarSeconds);
+    }
+    int skill = 0;
+    if (sliderValue >= 3.0f) {
+        skill = 3;
+    } else if (sliderValue >= 2.0f) {
+        skill = 2;
+    } else if (sliderValue >= 1.0f) {
+        skill = 1;
+    }
+    if (skill == 0) return;
+    if (SkillsController* skills = SkillsController::instance.get()) {
+        skills->unlockSkill(skill);
+    } else {
+        ot::Log::warning(*this, fmt::format("no SkillsController; skill {} is not unlocked", skill));
+    }
 }
 
 // ---- the pause menu's progress bar ------------------------------------------------------

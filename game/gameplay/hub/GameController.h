@@ -157,6 +157,16 @@ public:
     void addDeadEvent();
     bool sceneChangeUnderway() const { return sceneChangeUnderway_; }
 
+    // ---- skill progress ----
+    static constexpr const char* kSkillProgressKey = "skillLevelSlider";
+    static constexpr float kSkillBarSeconds = 1.0f;
+
+    // One enemy defeated: the progress the bar shows now (mid-animation too) plus
+    // `skillIncrementValue`, stored, then the bar updated.
+    void incrementSkillLevelSlider();
+    // The bar runs to the stored progress, and the skill it has reached is unlocked (again).
+    void updateSkillLevelSlider();
+
     // ---- the pause menu's progress bar ----
     static constexpr float kPauseBarDelaySeconds = 0.15f;
     static constexpr float kPauseBarTweenSeconds = 0.11f;

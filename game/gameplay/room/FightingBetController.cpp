@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/room/FightingRoomController.h"
 #include "platform/character/CharacterController.h"
 #include "platform/character/EnemyMeleeAI.h"
 
@@ -220,6 +221,8 @@ void FightingBetController::abandonFight() {
 }
 
 void FightingBetController::describeScreen(std::vector<std::string>& lines) const {
+    const FightingRoomController* room = FightingRoomController::instance.get();
+    if (!isInFightingArena && !(room && room->playerInside())) return;  // the bet is the room's
     std::string line = fmt::format("bet {}$", minBet);
     if (lossPending_) {
         line += ", fight lost";
