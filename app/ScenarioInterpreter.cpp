@@ -10,6 +10,7 @@
 #include "engine/ClassInfo.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "platform/animal/AnimalController.h"
@@ -49,6 +50,7 @@ const std::vector<ScenarioInterpreter::Command>& ScenarioInterpreter::commands()
     using S = ScenarioInterpreter;
     static const std::vector<Command> commands = {
         {"scene", &S::scene, 1, 1, "scene N", "before the first wait or frames: start in scene N", true},
+        {"seed", &S::seed, 1, 1, "seed N", "reseed the random generator: the scenario's own draws", true},
         {"wait", &S::wait, 1, 1, "wait SECONDS", "advance real time in frames of 1/fps", true},
         {"frames", &S::frames, 1, 1, "frames N", "advance N frames", true},
         {"tap", &S::tap, 1, 1, "tap Class.method | tap \"LABEL\"",
@@ -149,6 +151,13 @@ CommandResult ScenarioInterpreter::scene(Args args) {
     if (!index || !fitsInt(*index)) return CommandResult::scriptError("bad build index \"" + args[0].text + "\"");
     std::string error;
     if (!session_.setStartScene(static_cast<int>(*index), error)) return CommandResult::scriptError(error);
+    return CommandResult::ok();
+}
+
+CommandResult ScenarioInterpreter::seed(Args args) {
+    auto value = ArgParser::wholeNumber(args[0]);
+    if (!value || *value < 0) return CommandResult::scriptError("seed needs a whole number, got \"" + args[0].text + "\"");
+    session_.engine().random().reseed(static_cast<std::uint64_t>(*value));
     return CommandResult::ok();
 }
 

@@ -60,6 +60,7 @@ private:
     static CommandResult validate(std::span<const Token> tokens);
 
     CommandResult scene(Args args);
+    CommandResult seed(Args args);
     CommandResult wait(Args args);
     CommandResult frames(Args args);
     CommandResult tap(Args args);

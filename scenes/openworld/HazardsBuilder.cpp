@@ -20,10 +20,13 @@ namespace {
 // The river's bed: a little above the street level, so whoever steps in is in it.
 const ot::Vector3 kRiverAt{0.0f, -0.5f, 30.0f};
 const ot::Vector3 kRiverSize{16.0f, 1.2f, 6.0f};
-// Deep below the streets and wide enough for the whole town.
+// Deep below the streets and wide enough for the whole town, the race courses and the fighting
+// room out at (200, 200): one trigger serves them all, since the reset itself asks whether the
+// player is in the room.
 const ot::Vector3 kGroundResetAt{0.0f, -12.0f, 0.0f};
 const ot::Vector3 kGroundResetSize{600.0f, 8.0f, 600.0f};
 const ot::Vector3 kBelowTheStreet{5.0f, -10.0f, 5.0f};
+const ot::Vector3 kBelowTheRoomFloor{203.0f, -10.0f, 198.0f};
 // The old quarry by the clock tower: nothing happens there, but it says so in the log.
 const ot::Vector3 kQuarryAt{-40.0f, 0.0f, -30.0f};
 const ot::Vector3 kQuarrySize{8.0f, 2.0f, 8.0f};
@@ -64,6 +67,7 @@ void buildGroundReset(ot::Engine& engine) {
     box.isTrigger = true;
     below.addComponent<GroundResetTrigger>().resetY = kGroundResetY;
     engine.createObject("BelowTheStreet").transform().setPosition(kBelowTheStreet);
+    engine.createObject("BelowTheRoomFloor").transform().setPosition(kBelowTheRoomFloor);
 }
 
 void buildDeathZone(ot::Engine& engine) {

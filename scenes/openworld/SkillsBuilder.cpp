@@ -117,11 +117,9 @@ void buildSkills(ot::Engine& engine, GameController& hub) {
     hub.skillLevelSlider = &bar;
 }
 
-// Every defeat counts toward the skills: the street's enemies and each bet opponent as it is made.
-void countDefeats(ot::Engine& engine, GameController& hub) {
-    for (ot::EnemyMeleeAI* enemy : engine.findObjectsOfType<ot::EnemyMeleeAI>()) {
-        enemy->onDead.wire(hub, "incrementSkillLevelSlider");
-    }
+// Every defeat counts toward the skills: the town's characters through their death outcome, and
+// each bet opponent as it is made.
+void countDefeats(ot::Engine& engine, GameController&) {
     FightingBetController* bet = engine.findObjectOfType<FightingBetController>();
     if (!bet) return;
     for (auto* list : {&bet->opponentFighterListNPC1, &bet->opponentFighterListNPC2, &bet->opponentFighterListNPC3,

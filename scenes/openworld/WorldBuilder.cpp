@@ -47,10 +47,10 @@ struct Spot {
 };
 
 // Away from the spawn, the road the street enemies stand on and the level spots.
-constexpr Spot kTraffic[] = {{"TrafficWalker1", {0.0f, 0.0f, 20.0f}}, {"TrafficWalker2", {-6.0f, 0.0f, 24.0f}}};
-constexpr Spot kChests[] = {{"TreasureChestMarket", {-12.0f, 0.0f, -20.0f}},
+constexpr Spot kTraffic[] = {{"TrafficWalker1", {-30.0f, 0.0f, -30.0f}}, {"TrafficWalker2", {-34.0f, 0.0f, -26.0f}}};
+constexpr Spot kChests[] = {{"TreasureChestMarket", {-22.0f, 0.0f, -4.0f}},
                             {"TreasureChestDocks", {-44.0f, 0.0f, 30.0f}}};
-constexpr Spot kJunkYardSpot{"JunkYard", {60.0f, 0.0f, 30.0f}};
+constexpr Spot kJunkYardSpot{"JunkYard", {20.0f, 0.0f, 34.0f}};
 constexpr Spot kEnemySpawnSpot{"EnemySpawnPoint", {20.0f, 0.0f, 40.0f}};
 constexpr Spot kNewEnemySpot{"NewEnemySpawnPoint", {-20.0f, 0.0f, 50.0f}};
 
@@ -144,29 +144,33 @@ void makeKillable(ot::Engine& engine, ot::GameObject& character, Killable flags)
     ai->onDead.wire(outcome, "giveItemNow");
 }
 
-ot::Template killableTemplate(std::string name, float chaseRange) {
+ot::Template killableTemplate(std::string name, float chaseRange, Killable flags) {
     const ot::Template base = streetEnemyTemplate(std::move(name));
-    return [base, chaseRange](ot::Engine& engine) -> ot::GameObject& {
+    return [base, chaseRange, flags](ot::Engine& engine) -> ot::GameObject& {
         ot::GameObject& character = base(engine);
         if (auto* ai = character.getComponent<ot::EnemyMeleeAI>(); ai && chaseRange > 0.0f) ai->chaseRange = chaseRange;
-        makeKillable(engine, character, {});
+        makeKillable(engine, character, flags);
         return character;
     };
 }
 
 void buildCharacters(ot::Engine& engine, GameController& hub) {
-    // Everyone the other builders made (the street enemies, each level's enemies) is marked.
+    // Everyone the other builders made is killable; the street enemies bring the police, a level's
+    // own enemies do not.
     for (ot::EnemyMeleeAI* ai : engine.findObjectsOfType<ot::EnemyMeleeAI>()) {
-        makeKillable(engine, ai->gameObject(), {});
+        ot::GameObject& character = ai->gameObject();
+        const bool inLevel = character.getComponentInParent<LevelOpenWorld>() != nullptr;
+        makeKillable(engine, character, {.police = !inLevel});
     }
     for (const Spot& spot : kTraffic) {
         ot::GameObject& walker = buildStreetEnemy(engine, spot.name, spot.position);
         if (auto* ai = walker.getComponent<ot::EnemyMeleeAI>()) ai->targetTag.clear();
         makeKillable(engine, walker, {.traffic = true, .police = false});
     }
-    hub.policeCharacters = {killableTemplate("Police", kPoliceChaseRange)};
-    hub.AllEnemies = {killableTemplate("SpawnedEnemy", 0.0f)};
-    hub.enemies = {killableTemplate("SpotEnemy", 0.0f)};
+    // A defeated police officer brings no more police: the wanted level would never fall.
+    hub.policeCharacters = {killableTemplate("Police", kPoliceChaseRange, {.police = false})};
+    hub.AllEnemies = {killableTemplate("SpawnedEnemy", 0.0f, {})};
+    hub.enemies = {killableTemplate("SpotEnemy", 0.0f, {})};
     hub.particleCash = [](ot::Engine& engine) -> ot::GameObject& { return engine.createObject("CashParticle"); };
 }
 
@@ -208,7 +212,8 @@ void buildJunkYard(ot::Engine& engine, GameController& hub) {
     yard.transform().setPosition(kJunkYardSpot.position);
     auto& trigger = yard.addComponent<ot::BoxCollider>();
     trigger.isTrigger = true;
-    trigger.size = {8.0f, 4.0f, 8.0f};
+    // Tall enough for a vehicle dropped in from above.
+    trigger.size = {8.0f, 10.0f, 8.0f};
     yard.addComponent<JunkYard>().offer = kJunkOffer;
 
     ot::GameObject& panel = engine.createObject("SellAsJunkPanel");

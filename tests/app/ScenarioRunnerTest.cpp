@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptErrorCase{"QuotedCommand", "\"wait\" 1", "unknown command \"wait\""},
         ScriptErrorCase{"WaitNotANumber", "wait soon", "wait needs seconds from 0 to 3600"},
         ScriptErrorCase{"WaitNegative", "wait -1", "wait needs seconds from 0 to 3600"},
+        ScriptErrorCase{"SeedNotAWholeNumber", "seed 1.5", "seed needs a whole number"},
+        ScriptErrorCase{"SeedNegative", "seed -3", "seed needs a whole number"},
         ScriptErrorCase{"WaitMissing", "wait", "usage: wait SECONDS"},
         ScriptErrorCase{"FramesFraction", "frames 1.5", "frames needs a count"},
         ScriptErrorCase{"TapNotAMethod", "tap Board", "\"Board\" is not Class.method"},

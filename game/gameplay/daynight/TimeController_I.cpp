@@ -29,6 +29,12 @@ float fraction(float dt, float over) {
 float toward(float value, float target, float f) { return value + (target - value) * f; }
 
 // Sets the clock's draws apart from the engine's stream of the same seed.
+bool nightHour(int hour) { return hour > 17 || hour < 6; }
+
+std::string twelveHourText(const hh_mm_ss<milliseconds>& tod) {
+    return fmt::format("{:02}:{:02}", make12(tod.hours()).count(), tod.minutes().count());
+}
+
 constexpr std::uint64_t kWeatherStream = 0x5745415448455221ull;
 
 }  // namespace
@@ -78,15 +84,18 @@ void TimeController_I::update() {
     // Not a number or beyond any clock (a broken multiplier) leaves the clock where it is.
     if (std::isfinite(step) && std::abs(step) < 1e15) d += milliseconds{std::llround(step)};
 
-    if (ot::Text* t = timeText.get()) t->setText(clockText());
-    if (ot::Text* t = amPmText.get()) t->setText(amPmTextOf());
-    if (ot::Text* t = dayText.get()) t->setText(fmt::format("Day{}", dayOfMonth()));
-    engine().prefs().setInt(kDayKey, static_cast<int>(dayOfMonth()));
-    blend(dt);
+    // The calendar is worked out once a frame; the texts, the store and the blends share it.
+    const auto midnight = floor<days>(d);
+    const hh_mm_ss tod{d - midnight};
+    const unsigned day = static_cast<unsigned>(year_month_day{midnight}.day());
+    if (ot::Text* t = timeText.get()) t->setText(twelveHourText(tod));
+    if (ot::Text* t = amPmText.get()) t->setText(is_pm(tod.hours()) ? "PM" : "AM");
+    if (ot::Text* t = dayText.get()) t->setText(fmt::format("Day{}", day));
+    engine().prefs().setInt(kDayKey, static_cast<int>(day));
+    blend(dt, nightHour(static_cast<int>(tod.hours().count())));
 }
 
-void TimeController_I::blend(float dt) {
-    const bool night = isNight();
+void TimeController_I::blend(float dt, bool night) {
     const float rainTarget = isRaining ? kRainIntensity : 0.0f;
     float lightTarget = 0.0f;
     float exposureTarget = kNightExposure;
@@ -154,17 +163,14 @@ int TimeController_I::hour() const {
 
 unsigned TimeController_I::dayOfMonth() const { return static_cast<unsigned>(year_month_day{floor<days>(d)}.day()); }
 
-std::string TimeController_I::clockText() const {
-    const hh_mm_ss tod{d - floor<days>(d)};
-    return fmt::format("{:02}:{:02}", make12(tod.hours()).count(), tod.minutes().count());
-}
+std::string TimeController_I::clockText() const { return twelveHourText(hh_mm_ss{d - floor<days>(d)}); }
 
 std::string TimeController_I::amPmTextOf() const {
     const hh_mm_ss tod{d - floor<days>(d)};
     return is_pm(tod.hours()) ? "PM" : "AM";
 }
 
-bool TimeController_I::isNight() const { return hour() > 17 || hour() < 6; }
+bool TimeController_I::isNight() const { return nightHour(hour()); }
 
 float TimeController_I::exposure() const {
     const ot::Material* sky = engine().render().skybox();

@@ -86,7 +86,7 @@ protected:
 
 private:
     void setExposure(float value);
-    void blend(float dt);
+    void blend(float dt, bool night);
 
     ot::Random random_;
 };

@@ -38,10 +38,12 @@ void Car::registerMethods(ot::ClassInfo& cls) {
 
 void Car::onEnable() {
     cancelInvoke();
-    Initialize();
+    resetCounts();
 }
 
-void Car::Initialize() {
+void Car::Initialize() { resetCounts(); }
+
+void Car::resetCounts() {
     currentWaypoint_ = 0;
     currentLap_ = 0;
     cpt_waypoint_ = 0;
@@ -49,7 +51,7 @@ void Car::Initialize() {
 
 void Car::startShowingPosition() {
     cancelInvoke();
-    Initialize();
+    resetCounts();
     MyPos_ = 0;
     const RaceManager* race = runningRace();
     if (!race) {
@@ -174,7 +176,7 @@ void Car::stopAIHorse() {
 }
 
 void Car::describeScreen(std::vector<std::string>& lines) const {
-    if (!lastWaypoint_ || isPlayer) return;
+    if (!lastWaypoint_) return;
     const std::string place = MyPos_ > 0 ? fmt::format("{}{}", MyPos_, suffixFor(MyPos_)) : "not placed yet";
     lines.push_back(fmt::format("racer {}: {}, lap {}, checkpoint {}{}", name(), place, currentLap_, cpt_waypoint_,
                                 tracking() ? "" : ", finished"));

@@ -66,6 +66,7 @@ protected:
     void onEnable() override;
 
 private:
+    void resetCounts();
     void crossCheckpoint(ot::GameObject& checkpoint, int n);
     // The race is over for this racer: the refresh stops; the player reports its place and takes
     // the checkpoint out of the race, an AI horse stops being driven.

@@ -70,6 +70,12 @@ void TreasureChest::giveCash() {
 
 void TreasureChest::describeScreen(std::vector<std::string>& lines) const {
     const ot::GameObject* button = canvas.get();
-    const char* state = opening_ ? "opening" : (button && button->activeInHierarchy() ? "closed, open button shown" : "closed");
-    lines.push_back(fmt::format("chest {}: {}", gameObject().name(), state));
+    const ot::Animation* anim = chestAnim.get();
+    if (opening_) {
+        lines.push_back(fmt::format("chest {}: opening, playing {}", gameObject().name(),
+                                    anim && !anim->currentClip().empty() ? anim->currentClip() : "nothing"));
+        return;
+    }
+    lines.push_back(fmt::format("chest {}: closed{}", gameObject().name(),
+                                button && button->activeInHierarchy() ? ", open button shown" : ""));
 }

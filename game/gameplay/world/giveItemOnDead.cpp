@@ -50,6 +50,7 @@ void giveItemOnDead::giveItemNow() {
     GameController* hub = GameController::instance.get();
     if (hub) {
         for (const char* id : kAchievementIds) hub->unlockAchievement(id);
+        hub->incrementSkillLevelSlider();
         if (isOpenWorldLevel2) hub->openWorldLvl2Logic();
     } else {
         ot::Log::warning(*this, "no GameController; no reports, level step or wanted level");

@@ -18,6 +18,7 @@ void pickAblesForPlayer::onTriggerEnter(ot::Collider& other) {
     if (ItemToGive == Item::Health) {
         giveHealth(other);
     } else if (GameController* hub = GameController::instance.get()) {
+        ot::Log::info(*this, fmt::format("{} takes {} cash", other.gameObject().name(), cashValue));
         hub->createBonusCashEffect(cashValue);
     } else {
         ot::Log::warning(*this, fmt::format("no GameController; the {} cash is not paid", cashValue));
@@ -39,6 +40,8 @@ void pickAblesForPlayer::giveHealth(ot::Collider& other) {
         return;
     }
     controller->setHealth(controller->currentHealth() + static_cast<float>(healthValue));
+    ot::Log::info(*this, fmt::format("{} takes {} health: {:g}/{:g}", other.gameObject().name(), healthValue,
+                                     controller->currentHealth(), controller->maxHealth()));
     MMAllFeedBacksManager::playFeedback("healthUp");
 }
 

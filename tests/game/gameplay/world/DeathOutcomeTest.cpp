@@ -112,11 +112,13 @@ TEST_F(DeathOutcomeTest, TheOutcomeTable) {
         ch.outcome->countEnemies = c.counted;
         if (c.draw >= 0) engine.random().scriptInt(c.draw);
         const int starsBefore = hub->starNo;
+        const float skillBefore = engine.prefs().getFloat("skillLevelSlider", 0.0f);
         const std::size_t dropsBefore = count("Drop");
         ch.outcome->giveItemNow();
         ch.outcome->giveItemNow();  // a second notification does nothing
         EXPECT_EQ(count("Drop") - dropsBefore, c.dropsAtOnce ? 1u : 0u);
         EXPECT_EQ(hub->starNo - starsBefore, c.star ? 1 : 0);
+        EXPECT_NEAR(engine.prefs().getFloat("skillLevelSlider", 0.0f) - skillBefore, 0.2f, 1e-5f);
         EXPECT_EQ(ch.object->tag(), "Untagged");
         EXPECT_FALSE(ch.object->getComponent<CapsuleCollider>()->enabled());
         EXPECT_FALSE(ch.object->getComponent<NavigationAgent>()->enabled());
