@@ -33,11 +33,16 @@ const std::vector<PairFinder::Pair>& PairFinder::overlapping(const std::vector<A
     for (std::uint32_t i : order_) {
         if (takesPart[i]) spans_.push_back({boxes[i], i});
     }
-    // Each box against the ones after it that start before it ends (touching counts).
+    // Each box against the ones after it that start before it ends (touching counts). A last
+    // span that starts nowhere ends every scan, so the scans need no count.
+    const std::size_t count = spans_.size();
+    Aabb end;
+    end.min.x = std::numeric_limits<double>::quiet_NaN();
+    spans_.push_back({end, 0});
     found_.clear();
-    for (std::size_t k = 0; k < spans_.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const Aabb& box = spans_[k].box;
-        for (std::size_t m = k + 1; m < spans_.size() && spans_[m].box.min.x <= box.max.x; ++m) {
+        for (std::size_t m = k + 1; spans_[m].box.min.x <= box.max.x; ++m) {
             const Aabb& other = spans_[m].box;
             if (box.min.x <= other.max.x && box.min.z <= other.max.z && other.min.z <= box.max.z &&
                 box.min.y <= other.max.y && other.min.y <= box.max.y) {

@@ -14,6 +14,7 @@
 #include "game/events/GameEvent.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/ComboPointsController.h"
+#include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/room/FightingBetController.h"
 #include "game/gameplay/room/FightingRoomController.h"
 #include "game/modal/ToastModalWindow.h"
@@ -261,6 +262,19 @@ TEST_F(FightingRoomTest, TheRoomRemembersWhereThePlayerStoodAndLeavingWithoutEnt
     EXPECT_EQ(engine.prefs().getInt(FightingRoomController::kInRoomKey, -1), 0);
     EXPECT_FALSE(room().NPC1->activeSelf());
     EXPECT_EQ(engine.assets().find<GameEvent>("fightHide")->timesRaised(), 3);
+}
+
+class FightingRoomRelaysTest : public EngineFixture {};
+
+TEST_F(FightingRoomRelaysTest, TheRelaysWithoutARoomSayEachTimeThatTheyDoNothing) {
+    auto& controls = engine.createObject("UIManager").addComponent<UIManager>();
+    controls.enterFightingRoom();
+    controls.exitFightingRoom();
+    controls.startFight();
+    controls.startFight();
+    EXPECT_EQ(Log::count("no fighting room; enterFightingRoom does nothing"), 1u);
+    EXPECT_EQ(Log::count("no fighting room; exitFightingRoom does nothing"), 1u);
+    EXPECT_EQ(Log::count("no bet panel; startFight does nothing"), 2u);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ void Car::stopAIHorse() {
 }
 
 void Car::describeScreen(std::vector<std::string>& lines) const {
-    if (!lastWaypoint_ || isPlayer) return;
+    if (!lastWaypoint_) return;
     const std::string place = MyPos_ > 0 ? fmt::format("{}{}", MyPos_, suffixFor(MyPos_)) : "not placed yet";
     lines.push_back(fmt::format("racer {}: {}, lap {}, checkpoint {}{}", name(), place, currentLap_, cpt_waypoint_,
                                 tracking() ? "" : ", finished"));
