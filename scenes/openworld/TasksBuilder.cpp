@@ -19,6 +19,7 @@
 #include "game/gameplay/tasks/TaskGiverController.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/templates/KillableCharacter.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
@@ -153,6 +154,8 @@ void buildEnemies(ot::Engine& engine, const LevelPlan& plan, ot::GameObject& roo
         enemy.transform().setParent(&root.transform());
         if (auto* ai = enemy.getComponent<ot::EnemyMeleeAI>()) {
             ai->onDead.wire(data, "incEnemyKilledAndCheckLevelClear");
+            // The level counts the kill itself; a task's fight brings no police.
+            makeKillable(engine, enemy, {.police = false});
         } else {
             ot::Log::error("TasksBuilder: " + name + " has no EnemyMeleeAI; its defeat does not count");
         }

@@ -22,19 +22,16 @@
 #include "game/gameplay/world/JunkYard.h"
 #include "game/gameplay/world/PlayerZoneTrigger.h"
 #include "game/gameplay/world/TreasureChest.h"
-#include "game/gameplay/world/giveItemOnDead.h"
-#include "game/gameplay/world/pickAblesForPlayer.h"
 #include "game/gameplay/world/tutorialController.h"
 #include "platform/character/EnemyMeleeAI.h"
-#include "platform/fx/HudMarker.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/templates/KillableCharacter.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
 
 constexpr int kStarCount = 3;
 constexpr float kPoliceChaseRange = 20.0f;
-constexpr float kPickupRadius = 0.8f;
 constexpr float kPromptSeconds = 4.0f;
 constexpr float kAutoFightPromptDelay = 2.0f;
 constexpr float kPunchesZoneRadius = 8.0f;
@@ -105,46 +102,7 @@ void buildStarsAndVignette(ot::Engine& engine, GameController& hub) {
     showHideOn(engine, "PoliceVignetteListeners", vignette, *show, *hide);
 }
 
-ot::Template pickup(const char* name, Item kind) {
-    return [name, kind](ot::Engine& engine) -> ot::GameObject& {
-        ot::GameObject& object = engine.createObject(name);
-        auto& trigger = object.addComponent<ot::SphereCollider>();
-        trigger.isTrigger = true;
-        trigger.radius = kPickupRadius;
-        object.addComponent<pickAblesForPlayer>().ItemToGive = kind;
-        return object;
-    };
-}
-
-std::vector<ot::Template> dropList() {
-    return {pickup("HealthPickup", Item::Health), pickup("CashPickup", Item::Cash)};
-}
-
-struct Killable {
-    bool traffic = false;
-    bool police = true;
-};
-
-// The marker and the target arrow among its children, and the outcome on its death.
-void makeKillable(ot::Engine& engine, ot::GameObject& character, Killable flags) {
-    auto* ai = character.getComponent<ot::EnemyMeleeAI>();
-    if (!ai) {
-        ot::Log::error("WorldBuilder: " + character.name() + " has no EnemyMeleeAI; its death has no outcome");
-        return;
-    }
-    ot::GameObject& marker = engine.createObject("Marker", &character);
-    marker.addComponent<ot::HudMarker>().setShowIndicator(false);
-    ot::GameObject& arrow = engine.createObject("TargetArrow", &character);
-    arrow.transform().setLocalPosition({0.0f, 2.2f, 0.0f});
-    auto& outcome = character.addComponent<giveItemOnDead>();
-    outcome.itemsList = dropList();
-    outcome.ArrowIndicator = &arrow;
-    outcome.isTraffic = flags.traffic;
-    outcome.createPolice = flags.police;
-    ai->onDead.wire(outcome, "giveItemNow");
-}
-
-ot::Template killableTemplate(std::string name, float chaseRange, Killable flags) {
+ot::Template killableTemplate(std::string name, float chaseRange, KillableFlags flags) {
     const ot::Template base = streetEnemyTemplate(std::move(name));
     return [base, chaseRange, flags](ot::Engine& engine) -> ot::GameObject& {
         ot::GameObject& character = base(engine);

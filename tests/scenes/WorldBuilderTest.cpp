@@ -20,6 +20,7 @@
 #include "game/gameplay/room/FightingRoomController.h"
 #include "game/gameplay/world/giveItemOnDead.h"
 #include "game/gameplay/world/tutorialController.h"
+#include "platform/animal/AnimalAIControl.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/OpenWorldScene.h"
@@ -104,6 +105,15 @@ TEST_F(WorldBuilderTest, TheEnterAndHorseCallButtonsGoThroughTheHubAndTheHorseBu
     EXPECT_FALSE(button->activeSelf());
     SceneChannels::channel(engine, "CallHorseButtonShowEvent").Raise();
     EXPECT_TRUE(button->activeSelf());
+    // The press reaches the hub: the horse's follow takes the player.
+    ASSERT_TRUE(button->getComponent<Button>()->click());
+    GameController* hub = GameController::instance.get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->Horse);
+    const auto* follow = hub->Horse->transform().child(0)->gameObject().getComponent<AnimalAIControl>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_EQ(follow->target().get(), hub->Player.get());
 }
 
 TEST_F(WorldBuilderTest, EachLevelHasItsOwnTutorialCreatedWhenItGoesOn) {
