@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "bench/OpenWorldStart.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/fight/MyTargetController.h"
 #include "game/gameplay/horses/PlayerAndHorseBridge.h"
@@ -18,8 +18,6 @@
 #include "platform/character/CharacterController.h"
 #include "platform/character/CharacterHealthHud.h"
 #include "platform/input/VirtualInput.h"
-#include "scenes/openworld/OpenWorldScene.h"
-#include "scenes/templates/ModalWindowTemplates.h"
 
 namespace {
 
@@ -124,10 +122,7 @@ BENCHMARK(BM_TenAnimalsFrameBaseline);
 // BM_OpenWorldFrame, the town standing on foot, in the same run.
 void BM_OpenWorldFrameRiding(benchmark::State& state) {
     ot::Engine engine;
-    registerModalWindowTemplates(engine.resources());
-    registerOpenWorldScene(engine);
-    engine.scenes().loadScene(kOpenWorldSceneIndex);
-    for (int i = 0; i < 180; ++i) engine.step(kFrame);
+    bench::enterOpenWorld(engine);
     PlayerAndHorseBridge* bridge = PlayerAndHorseBridge::instance.get();
     GameController* hub = GameController::instance.get();
     if (!bridge || !hub || !hub->Player || !hub->Horse) {

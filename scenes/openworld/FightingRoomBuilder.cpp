@@ -7,7 +7,6 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/events/GameEvent.h"
@@ -46,13 +45,6 @@ std::vector<ot::Template> fighters(std::initializer_list<const char*> names) {
     return list;
 }
 
-ot::EventTrigger& holdButton(ot::Engine& engine, const char* name, ot::GameObject& parent, const char* caption) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.addComponent<ot::Image>();
-    ot::Widgets::caption(engine, object, caption);
-    return object.addComponent<ot::EventTrigger>();
-}
-
 ot::Text& betLabel(ot::Engine& engine, ot::GameObject& panel) {
     ot::Text& label = ot::Widgets::label(engine, "BetPriceText", panel, "100$");
     auto& pulse = label.gameObject().addComponent<ot::TweenAnimation>();
@@ -70,10 +62,10 @@ ot::GameObject& buildBetPanel(ot::Engine& engine, ot::GameObject& hud, FightingB
     ot::Widgets::label(engine, "BetTitle", panel, "Bet on a fight");
     bet.betPriceText = &betLabel(engine, panel);
     // Lower first: a held press reaches the newest, the raise.
-    ot::EventTrigger& lower = holdButton(engine, "LowerBetButton", panel, "-");
+    ot::EventTrigger& lower = ot::Widgets::holdButton(engine, "LowerBetButton", panel, "-");
     lower.pointerDown.wire(bet, "buttonDown", false);
     lower.pointerUp.wire(bet, "buttonUp");
-    ot::EventTrigger& raise = holdButton(engine, "RaiseBetButton", panel, "+");
+    ot::EventTrigger& raise = ot::Widgets::holdButton(engine, "RaiseBetButton", panel, "+");
     raise.pointerDown.wire(bet, "buttonDown", true);
     raise.pointerUp.wire(bet, "buttonUp");
     const char* opponents[] = {"Brawler", "Boxer", "Wrestler", "Champion"};
