@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "platform/character/DamageRecord.h"
 #include "platform/character/EnemyMeleeAI.h"
+#include "platform/character/GroundProbe.h"
 #include "platform/fx/FollowCamera.h"
 #include "platform/input/VirtualInput.h"
 
@@ -151,21 +152,8 @@ void CharacterController::locomotion(VirtualInput& input, float dt) {
 }
 
 float CharacterController::groundBelow() const {
-    const Vector3 from = transform().position() + Vector3::up() * kStepHeight;
-    Physics& physics = engine().physics();
-    // The ray starts inside the character's own capsule, which a cast does not report; only a
-    // collider of its own children can stand in the way, and then the full list is read.
-    RaycastHit hit;
-    if (!physics.raycast(from, Vector3::down(), kGroundSearch, hit, Physics::kAllLayers, false)) return groundLevel;
-    auto own = [this](const RaycastHit& h) {
-        const GameObject* other = h.gameObject();
-        return !other || other == &gameObject() || other->transform().isChildOf(transform());
-    };
-    if (!own(hit)) return std::max(hit.point.y, groundLevel);
-    for (const RaycastHit& h : physics.raycastAll(from, Vector3::down(), kGroundSearch, Physics::kAllLayers, false)) {
-        if (!own(h)) return std::max(h.point.y, groundLevel);
-    }
-    return groundLevel;
+    return GroundProbe::below(engine().physics(), transform(), transform().position() + Vector3::up() * kStepHeight,
+                              kGroundSearch, groundLevel);
 }
 
 void CharacterController::fall(float dt) {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
+#include "platform/character/GroundProbe.h"
 #include "platform/character/ShooterManager.h"
 #include "platform/character/ShooterWeapon.h"
 
@@ -22,13 +23,7 @@ ShooterWeapon* WeaponPickup::gun() const {
 void WeaponPickup::start() {
     if (!dropToGround) return;
     const Vector3 at = transform().position();
-    float floor = groundLevel;
-    RaycastHit hit;
-    // Starting inside its own solid collider, the cast does not see it; triggers are no floor.
-    if (engine().physics().raycast(at, Vector3::down(), Physics::kInfinity, hit, Physics::kAllLayers, false) &&
-        !hit.collider->transform().isChildOf(transform())) {
-        floor = std::max(floor, hit.point.y);
-    }
+    const float floor = GroundProbe::below(engine().physics(), transform(), at, Physics::kInfinity, groundLevel);
     if (floor < at.y) transform().setPosition({at.x, floor, at.z});
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "platform/character/CharacterController.h"
+#include "platform/character/GroundProbe.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ot {
@@ -107,6 +109,7 @@ void Vehicle::exit() {
     if (!driven()) return;
     GameObject& driver = *driver_;
     driver_ = nullptr;
+    settle();
     driver.transform().setPosition(transform().transformPoint(exitOffset));
     if (auto* controller = driver.getComponent<CharacterController>()) controller->setEnabled(true);
     onExited.invoke(Ref<GameObject>(&gameObject()));
@@ -130,6 +133,13 @@ void Vehicle::seatDriver() {
     if (GameObject* driver = driver_.get()) {
         driver->transform().setPositionAndRotation(transform().transformPoint(seatOffset), transform().rotation());
     }
+}
+
+void Vehicle::settle() {
+    if (!settleOnExit) return;
+    const Vector3 at = transform().position();
+    const float floor = GroundProbe::below(engine().physics(), transform(), at, Physics::kInfinity, groundLevel);
+    if (floor < at.y) transform().setPosition({at.x, floor, at.z});
 }
 
 // A vehicle switched off or destroyed lets its driver out where it stands.

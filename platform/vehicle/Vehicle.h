@@ -38,6 +38,12 @@ public:
     // Where the driver sits and where the driver steps out, in the vehicle's own space.
     Vector3 seatOffset{0.0f, 1.0f, 0.0f};
     Vector3 exitOffset{-2.0f, 0.0f, 0.0f};
+    // A vehicle left by its driver comes to rest on the highest solid collider below it, or on
+    // `groundLevel` where none lies below, before the driver steps out; it is never lifted. Until
+    // then it stays where it was put: an order places it in the air, where it waits for its first
+    // driver.
+    bool settleOnExit = true;
+    float groundLevel = 0.0f;
 
     // Argument: the vehicle's object.
     WiredEvent onEntered;
@@ -77,6 +83,7 @@ private:
     void setInReach(bool value);
     void drive(const VirtualInput& input);
     void seatDriver();
+    void settle();
 
     Ref<GameObject> driver_;
     Ref<GameObject> candidate_;

@@ -43,6 +43,9 @@ void wireToControls(ot::Vehicle& vehicle, const VehicleLinks& links, bool bike) 
 ot::Template car(std::size_t index, VehicleLinks links) {
     return [index, links](ot::Engine& engine) -> ot::GameObject& {
         ot::GameObject& object = engine.createObject(phoneOrderName("Car", index));
+        // A body of its own, as the bike's: without one the car's solid collider touched nothing
+        // solid, such as the river.
+        object.addComponent<ot::Rigidbody>();
         object.addComponent<ot::BoxCollider>();
         auto& vehicle = object.addComponent<ot::CarController>();
         vehicle.speed = kCarSpeed;

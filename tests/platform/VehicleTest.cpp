@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/character/CharacterController.h"
 #include "platform/input/VirtualInput.h"
@@ -144,6 +145,54 @@ TEST_F(VehicleTest, ADestroyedVehicleLetsItsDriverOut) {
     frames(1);
     EXPECT_TRUE(controllerOn());
     EXPECT_EQ(Vehicle::drivenBy(engine, player), nullptr);
+}
+
+// An order leaves a vehicle in the air; it keeps that spot while free and driven, and comes to
+// rest on what lies below once its driver gets out, the driver stepping out beside it.
+TEST_F(VehicleTest, ALeftVehicleSettlesOnTheHighestSolidColliderBelow) {
+    struct Case {
+        const char* name;
+        float startY;
+        float boxTop;  // below 0: no box
+        bool trigger;
+        bool settle;
+        float restsAt;
+    };
+    const Case cases[] = {
+        {"nothing below: the ground level", 4.0f, -1.0f, false, true, 0.0f},
+        {"onto a solid box", 4.0f, 1.5f, false, true, 1.5f},
+        {"a trigger is no floor", 4.0f, 1.5f, true, true, 0.0f},
+        {"never lifted", 0.0f, -1.0f, false, true, 0.0f},
+        {"switched off: stays", 4.0f, 1.5f, false, false, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* box = nullptr;
+        if (c.boxTop >= 0.0f) {
+            box = &engine.createObject("Box");
+            box->transform().setPosition({20.0f, c.boxTop - 0.5f, 0.0f});
+            auto& collider = box->addComponent<BoxCollider>();
+            collider.size = {6.0f, 1.0f, 6.0f};
+            collider.isTrigger = c.trigger;
+        }
+        CarController& parked = vehicleAt<CarController>({20.0f, c.startY, 0.0f});
+        parked.gameObject().addComponent<Rigidbody>();
+        parked.gameObject().addComponent<BoxCollider>();
+        parked.settleOnExit = c.settle;
+        frames(2);
+        EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
+        parked.enter(&player);
+        drive(VirtualInput::kVertical, 1.0f, 0.1);
+        EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
+        tap(VirtualInput::kExitVehicle);
+        EXPECT_FALSE(parked.driven());
+        EXPECT_NEAR(parked.transform().position().y, c.restsAt, 1e-4f);
+        EXPECT_TRUE(Vector3::approximately(player.transform().position(),
+                                           parked.transform().transformPoint(parked.exitOffset)));
+        engine.destroy(&parked.gameObject());
+        if (box) engine.destroy(box);
+        frames(1);
+    }
 }
 
 }  // namespace

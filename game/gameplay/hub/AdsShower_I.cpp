@@ -132,11 +132,7 @@ void payRewardCash(const AdsShower_I& ads) {
 }
 
 void showToast(const AdsShower_I& ads, const std::string& msg, const std::string& title) {
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(msg, title);
-    } else {
-        ot::Log::warning(ads, "no GameController; the reward message is not shown");
-    }
+    GameController::toastFrom(ads, msg, title, "the reward message");
 }
 
 }  // namespace

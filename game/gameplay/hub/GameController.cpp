@@ -223,6 +223,15 @@ void GameController::ShowToastMessage(const std::string& msg, const std::string&
 
 void GameController::ShowToastMessage(const std::string& msg) { ShowToastMessage(msg, kObjectiveTitle); }
 
+void GameController::toastFrom(const ot::Object& from, const std::string& msg, const std::string& title,
+                               std::string_view what) {
+    if (GameController* hub = instance.get()) {
+        hub->ShowToastMessage(msg, title);
+    } else {
+        ot::Log::warning(from, fmt::format("no GameController; {} is not shown", what));
+    }
+}
+
 void GameController::deleteToastMsg() { SingleToast::remove(engine(), t); }
 
 // ---- revive ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -114,6 +115,10 @@ public:
     void ShowToastMessage(const std::string& msg, const std::string& title);
     // The title "Objective".
     void ShowToastMessage(const std::string& msg);
+    // The toast through the hub when there is one; otherwise one warning from `from` that `what`
+    // ("the result toast") is not shown.
+    static void toastFrom(const ot::Object& from, const std::string& msg, const std::string& title,
+                          std::string_view what);
     void deleteToastMsg();
     // Needs strictly more cash than the price, and a dead player: a second tap for the same death
     // charges nothing.

@@ -120,11 +120,7 @@ void HorseRacingController::payResult(int posNo) {
 void HorseRacingController::raceFinished(int posNo) {
     payResult(posNo);
     text = resultText(posNo);
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(text, kResultTitle);
-    } else {
-        ot::Log::warning(*this, "no GameController; the result toast is not shown");
-    }
+    GameController::toastFrom(*this, text, kResultTitle, "the result toast");
     if (ot::Text* label = raceResultsText.get()) label->setText(text);
     showObject(raceFinishPanel, true);
     RaceFinishedEvent.invoke();

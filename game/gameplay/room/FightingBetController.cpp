@@ -102,11 +102,7 @@ void FightingBetController::movePlayerTo(const ot::Ref<ot::GameObject>& spot, co
 }
 
 void FightingBetController::toast(const std::string& msg, const std::string& title) const {
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(msg, title);
-    } else {
-        ot::Log::warning(*this, "no GameController; the toast is not shown");
-    }
+    GameController::toastFrom(*this, msg, title, "the toast");
 }
 
 void FightingBetController::startFight() {

@@ -47,11 +47,7 @@ void StatsUpgrader::update() {
 }
 
 void StatsUpgrader::toast(const std::string& msg, const std::string& title) const {
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(msg, title);
-    } else {
-        ot::Log::warning(*this, "no GameController; the toast is not shown");
-    }
+    GameController::toastFrom(*this, msg, title, "the toast");
 }
 
 bool StatsUpgrader::canPay(int price) const {

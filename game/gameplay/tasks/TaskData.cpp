@@ -29,11 +29,7 @@ void TaskData::start() {
 void TaskData::callStartEvent() { eventToCallAtStart.invoke(); }
 
 void TaskData::showToastMsg(std::string Msg) {
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(Msg, kToastTitle);
-    } else {
-        ot::Log::warning(*this, "no GameController; the task message is not shown");
-    }
+    GameController::toastFrom(*this, Msg, kToastTitle, "the task message");
 }
 
 void TaskData::taskCompleted() {

@@ -143,12 +143,8 @@ void TaskGiverController::giveDoubleTheReward() {
 }
 
 void TaskGiverController::callMsgAfterTime() {
-    if (GameController* hub = GameController::instance.get()) {
-        hub->ShowToastMessage(fmt::format("More reward of {}$ added into your account.", doubledAmount_),
-                              "Double Reward");
-    } else {
-        ot::Log::warning(*this, "no GameController; the second payment's message is not shown");
-    }
+    GameController::toastFrom(*this, fmt::format("More reward of {}$ added into your account.", doubledAmount_),
+                              "Double Reward", "the second payment's message");
 }
 
 ot::Routine TaskGiverController::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
