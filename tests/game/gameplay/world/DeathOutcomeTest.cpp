@@ -139,8 +139,9 @@ TEST_F(DeathOutcomeTest, TheOutcomeTable) {
         if (c.removed) {
             EXPECT_LT(ch.ragdoll->transform().localScale().x, 1.0f);
         }
+        const Ref<GameObject> object = ch.object;
         seconds(0.3);
-        EXPECT_EQ(ch.object->marked() || !engine.findActive(ch.object->name()), c.removed);
+        EXPECT_EQ(!object, c.removed);
         hub->starNo = 0;
     }
     EXPECT_TRUE(Log::contains("a counted death with no running task; not counted"));
