@@ -99,7 +99,8 @@ void GroundDash::dash() {
 }
 
 void GroundDash::update() {
-    if (!dashing_ && VirtualInput::of(engine()).getButtonDown(kDashButton)) dash();
+    if (!input_) input_ = VirtualInput::of(engine());
+    if (!dashing_ && input_->getButtonDown(kDashButton)) dash();
     if (!dashing_) return;
     // Whole microseconds, so a dash of N frames' length ends in its Nth frame, at any rate.
     elapsedMicros_ += engine().clock().deltaMicros();

@@ -13,6 +13,7 @@
 namespace ot {
 
 class GameObject;
+class VirtualInput;
 
 // Which way a dash goes: the character's facing, or the camera's view (flattened onto the ground).
 enum class DashDirection { Character, Camera };
@@ -83,6 +84,8 @@ private:
     bool gravityWas_ = true;
     bool warnedNoCamera_ = false;
     int dashCount_ = 0;
+    // Kept: finding the registry by name every frame costs more than the rest of an idle frame.
+    Ref<VirtualInput> input_;
 };
 
 }  // namespace ot

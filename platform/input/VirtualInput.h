@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "engine/Asset.h"
 
@@ -66,8 +67,9 @@ private:
     void reportUnknown(const std::string& kind, const std::string& name) const;
 
     Input& input_;
-    std::set<std::string> buttons_;
-    std::set<std::string> axes_;
+    // Looked up several times a frame and never listed: hashed.
+    std::unordered_set<std::string> buttons_;
+    std::unordered_set<std::string> axes_;
     mutable std::set<std::string> reported_;
 };
 

@@ -17,6 +17,7 @@
 #include "game/gameplay/room/setNPCForFightingRoom.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/templates/PlacedObject.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
@@ -29,14 +30,6 @@ const ot::Vector3 kOpponentSpot = kRoomCentre + ot::Vector3{10.0f, 0.0f, 0.0f};
 const ot::Vector3 kAfterFightSpot = kRoomCentre + ot::Vector3{0.0f, 0.0f, -5.0f};
 constexpr float kPulseSeconds = 0.2f;
 const ot::Vector3 kPulseScale{1.15f, 1.15f, 1.15f};
-
-ot::GameObject& spot(ot::Engine& engine, ot::GameObject& room, const char* name, const ot::Vector3& position,
-                     float heading) {
-    ot::GameObject& object = engine.createObject(name, &room);
-    object.transform().setPosition(position);
-    object.transform().setEulerAngles({0.0f, heading, 0.0f});
-    return object;
-}
 
 // The opponents are the street's melee fighters; each list draws from its own.
 std::vector<ot::Template> fighters(std::initializer_list<const char*> names) {
@@ -97,7 +90,7 @@ void buildFightingRoom(ot::Engine& engine) {
     ot::GameObject& room = engine.createObject("FightingRoom");
     room.transform().setPosition(kRoomCentre);
     auto& controller = room.addComponent<FightingRoomController>();
-    controller.playerRoomEnterPos = &spot(engine, room, "RoomEnterSpot", kEnterSpot, 90.0f);
+    controller.playerRoomEnterPos = &placedObject(engine, "RoomEnterSpot", room, kEnterSpot, 90.0f);
     controller.fightHideButtonEvent = &SceneChannels::channel(engine, "fightHideButtonEvent");
     ot::GameObject* figures[4];
     for (int i = 0; i < 4; ++i) {
@@ -111,9 +104,9 @@ void buildFightingRoom(ot::Engine& engine) {
     controller.NPC4 = figures[3];
 
     auto& bet = room.addComponent<FightingBetController>();
-    bet.playerFightPos = &spot(engine, room, "PlayerFightSpot", kFightSpot, 90.0f);
-    bet.opponentPos = &spot(engine, room, "OpponentSpot", kOpponentSpot, -90.0f);
-    bet.playerOrgPos = &spot(engine, room, "AfterFightSpot", kAfterFightSpot, 90.0f);
+    bet.playerFightPos = &placedObject(engine, "PlayerFightSpot", room, kFightSpot, 90.0f);
+    bet.opponentPos = &placedObject(engine, "OpponentSpot", room, kOpponentSpot, -90.0f);
+    bet.playerOrgPos = &placedObject(engine, "AfterFightSpot", room, kAfterFightSpot, 90.0f);
     bet.opponentFighterListNPC1 = fighters({"RoomBrawler"});
     bet.opponentFighterListNPC2 = fighters({"RoomBoxer"});
     bet.opponentFighterListNPC3 = fighters({"RoomWrestler"});

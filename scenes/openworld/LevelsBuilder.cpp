@@ -19,6 +19,7 @@
 #include "scenes/SceneChannels.h"
 #include "scenes/openworld/PauseMenuBuilder.h"
 #include "scenes/openworld/RewardOffersBuilder.h"
+#include "scenes/templates/PlacedObject.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
@@ -86,9 +87,7 @@ LevelOpenWorld& buildLevel(ot::Engine& engine, int index, const LevelPlan& plan,
     auto& level = object.addComponent<LevelOpenWorld>();
     level.totalEnemiesToKill = plan.enemies;
 
-    ot::GameObject& spot = engine.createObject("PlayerSpot", &object);
-    spot.transform().setPosition(plan.spot);
-    spot.transform().setEulerAngles({0.0f, plan.heading, 0.0f});
+    ot::GameObject& spot = placedObject(engine, "PlayerSpot", object, plan.spot, plan.heading);
     level.posForPlayer = &spot;
 
     level.onLevelStartEvent.wire(level, "showNotificationMsg", std::string(plan.objective));

@@ -31,6 +31,7 @@
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/Rider.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/templates/PlacedObject.h"
 
 namespace {
 
@@ -116,14 +117,6 @@ struct RaceHud {
     ot::GameObject* countDown = nullptr;
 };
 
-ot::GameObject& placed(ot::Engine& engine, const std::string& name, ot::GameObject& parent, const ot::Vector3& at,
-                       float heading = kEast) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.transform().setPosition(at);
-    object.transform().setEulerAngles({0.0f, heading, 0.0f});
-    return object;
-}
-
 template <class Shape>
 Shape& trigger(ot::GameObject& object) {
     auto& shape = object.addComponent<Shape>();
@@ -137,7 +130,7 @@ void buildCheckpoints(ot::Engine& engine, const TrackPlan& plan, ot::GameObject&
     for (std::size_t i = 0; i < plan.checkpoints.size(); ++i) {
         const std::string number = std::to_string(i + 1);
         ot::GameObject& checkpoint =
-            placed(engine, plan.name + "Checkpoint" + number, checkpoints, plan.checkpoints[i]);
+            placedObject(engine, plan.name + "Checkpoint" + number, checkpoints, plan.checkpoints[i], kEast);
         checkpoint.setTag(Car::kCheckpointTag);
         trigger<ot::BoxCollider>(checkpoint).size = kCheckpointSize;
     }
@@ -146,7 +139,7 @@ void buildCheckpoints(ot::Engine& engine, const TrackPlan& plan, ot::GameObject&
     const std::size_t guidesWanted = plan.laps > 0 ? count : count - 1;
     for (std::size_t i = 1; i <= guidesWanted; ++i) {
         ot::GameObject& guide =
-            placed(engine, plan.name + "Guide" + std::to_string(i), guides, plan.checkpoints[i % count]);
+            placedObject(engine, plan.name + "Guide" + std::to_string(i), guides, plan.checkpoints[i % count], kEast);
         trigger<ot::SphereCollider>(guide).radius = kGuideReach;
         guide.addComponent<MyWaypoint>();
     }
@@ -157,7 +150,7 @@ void buildCheckpoints(ot::Engine& engine, const TrackPlan& plan, ot::GameObject&
 void buildPoles(ot::Engine& engine, const TrackPlan& plan, ot::GameObject& root, RaceManager& race) {
     for (std::size_t i = 0; i < plan.poles.size(); ++i) {
         ot::GameObject& pole =
-            placed(engine, plan.name + "StartPole" + std::to_string(i + 1), root, plan.poles[i], 0.0f);
+            placedObject(engine, plan.name + "StartPole" + std::to_string(i + 1), root, plan.poles[i], 0.0f);
         auto& lift = pole.addComponent<ot::TweenAnimation>();
         lift.type = ot::TweenAnimationType::Rotate;
         lift.endValue = ot::Vector3::zero();
@@ -166,7 +159,7 @@ void buildPoles(ot::Engine& engine, const TrackPlan& plan, ot::GameObject& root,
         race.allPoles.emplace_back(&lift);
     }
     // Gone once the race starts.
-    ot::GameObject& barrier = placed(engine, plan.name + "StartBarrier", root, plan.checkpoints.front());
+    ot::GameObject& barrier = placedObject(engine, plan.name + "StartBarrier", root, plan.checkpoints.front(), kEast);
     race.eventToCallAtRaceStartAfterCountDown.wire(race, "ObjToDestroy", ot::Value(ot::Ref<ot::GameObject>(&barrier)));
 }
 
@@ -180,7 +173,8 @@ void buildPickups(ot::Engine& engine, const TrackPlan& plan, ot::GameObject& roo
     ot::GameObject& pickups = engine.createObject("Pickups", &root);
     auto* feed = PassengerMsgsController::instance.get();
     for (std::size_t i = 0; i < plan.pickups.size(); ++i) {
-        ot::GameObject& pickup = placed(engine, plan.name + "Pickup" + std::to_string(i + 1), pickups, plan.pickups[i]);
+        ot::GameObject& pickup =
+            placedObject(engine, plan.name + "Pickup" + std::to_string(i + 1), pickups, plan.pickups[i], kEast);
         trigger<ot::SphereCollider>(pickup).radius = kPickupReach;
         auto& refiller = pickup.addComponent<RaceStaminaRefiller>();
         refiller.particleToIns = pickupEffect;
@@ -194,7 +188,7 @@ void buildPickups(ot::Engine& engine, const TrackPlan& plan, ot::GameObject& roo
 // starts), its rider tagged "Enemy" on it, its tracker and its floating place.
 ot::GameObject& buildAIHorse(ot::Engine& engine, const std::string& name, ot::GameObject& root, const ot::Vector3& at,
                              RaceManager& race, GameController& hub) {
-    ot::GameObject& horse = placed(engine, name, root, at);
+    ot::GameObject& horse = placedObject(engine, name, root, at, kEast);
     auto& animal = horse.addComponent<ot::AnimalController>();
     trigger<ot::SphereCollider>(horse).radius = kHorseReach;
     auto& ai = engine.createObject(name + "AI", &horse).addComponent<ot::AnimalAIControl>();
@@ -223,7 +217,8 @@ void buildHurdles(ot::Engine& engine, const TrackPlan& plan, ot::GameObject& roo
     readout.setActive(false);
     chances.onGameOverEvent.wire(SceneChannels::channel(engine, "hurdleRaceLostEvent"), "Raise");
     for (std::size_t i = 0; i < plan.hurdles.size(); ++i) {
-        ot::GameObject& hurdle = placed(engine, plan.name + "Hurdle" + std::to_string(i + 1), root, plan.hurdles[i]);
+        ot::GameObject& hurdle =
+            placedObject(engine, plan.name + "Hurdle" + std::to_string(i + 1), root, plan.hurdles[i], kEast);
         trigger<ot::BoxCollider>(hurdle).size = kHurdleSize;
         hurdle.addComponent<RaceHurdle>().onHorseHit.wire(chances, "TakeHit");
     }
@@ -251,8 +246,8 @@ ot::Template raceTemplate(TrackPlan plan, GameController& hub, RaceHud hud) {
         data.msgTitle = plan.title;
         data.msgDescription = plan.intro;
         data.taskReward = plan.reward;
-        data.playerTransform = &placed(engine, "PlayerSpot", root, plan.playerSpot);
-        data.horseTransform = &placed(engine, "HorseSpot", root, plan.horseSpot);
+        data.playerTransform = &placedObject(engine, "PlayerSpot", root, plan.playerSpot, kEast);
+        data.horseTransform = &placedObject(engine, "HorseSpot", root, plan.horseSpot, kEast);
         auto& race = root.addComponent<RaceManager>();
         race.totalLaps = plan.laps;
         buildCheckpoints(engine, plan, root, race);

@@ -20,6 +20,7 @@
 #include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
 #include "scenes/templates/KillableCharacter.h"
+#include "scenes/templates/PlacedObject.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
@@ -120,13 +121,6 @@ std::vector<GiverPlan> giverPlans() {
     };
 }
 
-ot::GameObject& spotObject(ot::Engine& engine, const char* name, ot::GameObject& parent, const Spot& spot) {
-    ot::GameObject& object = engine.createObject(name, &parent);
-    object.transform().setPosition(spot.position);
-    object.transform().setEulerAngles({0.0f, spot.heading, 0.0f});
-    return object;
-}
-
 // A chain of markers: the first live, the rest waiting, the last reporting the level's success.
 void buildMarkers(ot::Engine& engine, const LevelPlan& plan, ot::GameObject& root, TaskData& data) {
     MyWaypoint* previous = nullptr;
@@ -175,8 +169,8 @@ ot::Template levelTemplate(LevelPlan plan) {
         data.msgDescription = plan.intro;
         data.taskReward = plan.reward;
         if (plan.movesPlayer) {
-            data.playerTransform = &spotObject(engine, "PlayerSpot", root, plan.player);
-            data.horseTransform = &spotObject(engine, "HorseSpot", root, plan.horse);
+            data.playerTransform = &placedObject(engine, "PlayerSpot", root, plan.player.position, plan.player.heading);
+            data.horseTransform = &placedObject(engine, "HorseSpot", root, plan.horse.position, plan.horse.heading);
         }
         buildMarkers(engine, plan, root, data);
         if (!plan.enemies.empty()) buildEnemies(engine, plan, root, data);
@@ -193,7 +187,7 @@ ot::Template levelTemplate(LevelPlan plan) {
 }
 
 void buildGiver(ot::Engine& engine, const GiverPlan& plan, ot::GameObject& controller) {
-    ot::GameObject& object = spotObject(engine, plan.name.c_str(), controller, plan.spot);
+    ot::GameObject& object = placedObject(engine, plan.name, controller, plan.spot.position, plan.spot.heading);
     auto& trigger = object.addComponent<ot::SphereCollider>();
     trigger.radius = kGiverReach;
     trigger.isTrigger = true;

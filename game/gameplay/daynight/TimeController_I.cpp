@@ -88,9 +88,24 @@ void TimeController_I::update() {
     const auto midnight = floor<days>(d);
     const hh_mm_ss tod{d - midnight};
     const unsigned day = static_cast<unsigned>(year_month_day{midnight}.day());
-    if (ot::Text* t = timeText.get()) t->setText(twelveHourText(tod));
-    if (ot::Text* t = amPmText.get()) t->setText(is_pm(tod.hours()) ? "PM" : "AM");
-    if (ot::Text* t = dayText.get()) t->setText(fmt::format("Day{}", day));
+    // The texts change once a clock minute: they are formatted then, and a label is written only
+    // when it does not already show them.
+    const long long minuteOfDay = duration_cast<minutes>(tod.to_duration()).count();
+    if (minuteOfDay != shownMinute_ || day != shownDay_) {
+        shownMinute_ = minuteOfDay;
+        shownDay_ = day;
+        shownTime_ = twelveHourText(tod);
+        shownDayText_ = fmt::format("Day{}", day);
+    }
+    auto show = [](ot::Text* t, const std::string& text) {
+        if (t && t->text() != text) t->setText(text);
+    };
+    show(timeText.get(), shownTime_);
+    if (ot::Text* t = amPmText.get()) {
+        const char* amPm = is_pm(tod.hours()) ? "PM" : "AM";
+        if (t->text() != amPm) t->setText(amPm);
+    }
+    show(dayText.get(), shownDayText_);
     engine().prefs().setInt(kDayKey, static_cast<int>(day));
     blend(dt, nightHour(static_cast<int>(tod.hours().count())));
 }

@@ -89,4 +89,9 @@ private:
     void blend(float dt, bool night);
 
     ot::Random random_;
+    // The label texts of the clock minute last formatted.
+    long long shownMinute_ = -1;
+    unsigned shownDay_ = 0;
+    std::string shownTime_;
+    std::string shownDayText_;
 };

@@ -76,7 +76,8 @@ int CompanionController::changeFor(bool jumping, bool sprinting, float vertical,
 
 void CompanionController::update() {
     if (FollowPlayer) {
-        ot::VirtualInput& input = ot::VirtualInput::of(engine());
+        if (!input_) input_ = ot::VirtualInput::of(engine());
+        const ot::VirtualInput& input = *input_;
         const ot::CharacterController* character = tpc.get();
         const int current = anim ? anim->getInteger(kChange) : 0;
         setChange(changeFor(character && character->isJumping(), character && character->isSprinting(),

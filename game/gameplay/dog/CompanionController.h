@@ -16,6 +16,7 @@ class BoxCollider;
 class CharacterController;
 class GameObject;
 class Renderer;
+class VirtualInput;
 }  // namespace ot
 
 // The player's companion dog: trails the player at `offset`, mirrors the player's movement in its
@@ -102,6 +103,8 @@ private:
     void reportOnce(bool& reported, const char* what) const;
 
     bool lying_ = false;
+    // Kept rather than found by name every frame.
+    ot::Ref<ot::VirtualInput> input_;
     mutable bool reportedNoPlayer_ = false;
     mutable bool reportedNoControls_ = false;
     mutable bool reportedNoAnimator_ = false;
