@@ -38,7 +38,15 @@ void CharacterHealthHud::lateUpdate() {
         s->setRange(0.0f, 1.0f);
         s->setValue(who->currentHealth() / who->maxHealth());
     }
-    if (Text* t = text.get()) t->setText(readout());
+    if (Text* t = text.get()) {
+        // Formatted when the health changes, not every frame.
+        if (shownText_.empty() || who->currentHealth() != shownHealth_ || who->maxHealth() != shownMax_) {
+            shownHealth_ = who->currentHealth();
+            shownMax_ = who->maxHealth();
+            shownText_ = readout();
+        }
+        if (t->text() != shownText_) t->setText(shownText_);
+    }
 }
 
 void CharacterHealthHud::describeScreen(std::vector<std::string>& lines) const {

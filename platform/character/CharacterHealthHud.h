@@ -39,6 +39,9 @@ protected:
 
 private:
     bool reported_ = false;
+    float shownHealth_ = 0.0f;
+    float shownMax_ = 0.0f;
+    std::string shownText_;
 };
 
 }  // namespace ot

@@ -62,7 +62,15 @@ void AdsShower_I::update() {
 }
 
 void AdsShower_I::showCountdown() {
-    if (ot::Text* label = myCashText.get()) label->setText(kCountdownPrefix + wholeSeconds(timeRemaining));
+    ot::Text* label = myCashText.get();
+    if (!label) return;
+    // Whole seconds: formatted when the second shown changes, not every frame.
+    const double rounded = std::round(static_cast<double>(timeRemaining));
+    if (countdownText_.empty() || rounded != shownSeconds_) {
+        shownSeconds_ = rounded;
+        countdownText_ = kCountdownPrefix + wholeSeconds(timeRemaining);
+    }
+    if (label->text() != countdownText_) label->setText(countdownText_);
 }
 
 void AdsShower_I::showAd() {

@@ -100,4 +100,8 @@ protected:
 
 private:
     void showCountdown();
+
+    // The countdown text of the second last formatted.
+    double shownSeconds_ = 0.0;
+    std::string countdownText_;
 };

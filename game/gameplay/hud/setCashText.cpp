@@ -15,5 +15,11 @@ void setCashText::update() {
         reportedMissingLabel_ = true;
         return;
     }
-    label->setText(std::to_string(engine().prefs().getInt("Cash", 0)) + " $");
+    // Formatted when the cash changes, not every frame.
+    const int cash = engine().prefs().getInt("Cash", 0);
+    if (shownText_.empty() || cash != shownCash_) {
+        shownCash_ = cash;
+        shownText_ = std::to_string(cash) + " $";
+    }
+    if (label->text() != shownText_) label->setText(shownText_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -19,4 +21,6 @@ protected:
 
 private:
     bool reportedMissingLabel_ = false;
+    int shownCash_ = 0;
+    std::string shownText_;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -52,20 +54,20 @@ void giveItemOnDead::giveItemNow() {
         for (const char* id : kAchievementIds) hub->unlockAchievement(id);
         hub->incrementSkillLevelSlider();
         if (isOpenWorldLevel2) hub->openWorldLvl2Logic();
-    } else {
-        ot::Log::warning(*this, "no GameController; no reports, level step or wanted level");
+    } else if (!std::exchange(reportedNoHub_, true)) {
+        ot::Log::warning(*this, "no GameController; no reports, skill progress, level step or wanted level");
     }
     TaskData* task = countEnemies ? runningTask() : nullptr;
     if (task) ++task->enemyKillsCounter;
     disableBody();
     if (MyTargetController* fight = MyTargetController::instance.get()) {
         fight->stopLoopAndFindTargetOnce();
-    } else {
+    } else if (!std::exchange(reportedNoFight_, true)) {
         ot::Log::warning(*this, "no fight controller; its next target is not prepared");
     }
     if (const UIManager* controls = UIManager::instance.get()) {
         if (!controls->isOnVehicle) MMAllFeedBacksManager::playFeedback("sloMoEffect");
-    } else {
+    } else if (!std::exchange(reportedNoControls_, true)) {
         ot::Log::warning(*this, "no UIManager; no slow motion");
     }
     if (isTraffic) {

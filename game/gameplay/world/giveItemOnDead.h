@@ -65,4 +65,8 @@ private:
     void dropAt(const ot::Vector3& position);
 
     bool reportedNoRagdoll_ = false;
+    // A missing service is said once for all the characters.
+    static inline bool reportedNoHub_ = false;
+    static inline bool reportedNoFight_ = false;
+    static inline bool reportedNoControls_ = false;
 };
