@@ -18,10 +18,6 @@ void raise(const ot::Ref<GameEvent>& channel) {
     if (GameEvent* live = channel.get()) live->Raise();
 }
 
-void setActive(const ot::Ref<ot::GameObject>& object, bool active) {
-    if (ot::GameObject* live = object.get()) live->setActive(active);
-}
-
 }  // namespace
 
 void TaskGiverController::registerMethods(ot::ClassInfo& cls) {
@@ -42,10 +38,10 @@ void TaskGiverController::awake() {
 
 void TaskGiverController::showTaskButton(TaskGiver& tg) {
     CurrentTaskGiver = &tg;
-    setActive(startTaskButton, true);
+    setActiveIfSet(startTaskButton, true);
 }
 
-void TaskGiverController::hideTaskButton() { setActive(startTaskButton, false); }
+void TaskGiverController::hideTaskButton() { setActiveIfSet(startTaskButton, false); }
 
 void TaskGiverController::setGiversActive(bool active) {
     for (const ot::Ref<TaskGiver>& giver : AllTaskGivers) {
@@ -103,7 +99,7 @@ void TaskGiverController::taskFinished(int Val) {
         ot::Log::warning(*this, "no GameController; the task is not reported");
     }
     if (ot::Text* label = taskResultsText.get()) label->setText(text);
-    setActive(taskResultsPanel, true);
+    setActiveIfSet(taskResultsPanel, true);
 }
 
 void TaskGiverController::endCurrentTask() {
@@ -111,7 +107,7 @@ void TaskGiverController::endCurrentTask() {
     if (!giver) return;
     taskRunning_ = false;
     raise(onTaskEnd);
-    setActive(taskResultsPanel, false);
+    setActiveIfSet(taskResultsPanel, false);
     giver->endTaskLevel();
     setGiversActive(true);
 }
