@@ -12,14 +12,6 @@
 #include "game/gameplay/tasks/TaskData.h"
 #include "game/gameplay/tasks/TaskGiver.h"
 
-namespace {
-
-void raise(const ot::Ref<GameEvent>& channel) {
-    if (GameEvent* live = channel.get()) live->Raise();
-}
-
-}  // namespace
-
 void TaskGiverController::registerMethods(ot::ClassInfo& cls) {
     cls.method("hideTaskButton", &TaskGiverController::hideTaskButton);
     cls.method("startCurrentTask", &TaskGiverController::startCurrentTask);
@@ -63,7 +55,7 @@ void TaskGiverController::startCurrentTask() {
     hideTaskButton();
     taskRunning_ = true;
     resultGiven_ = false;
-    raise(onTaskStart);
+    raiseIfSet(onTaskStart);
     giver->startTaskLevel();
     setGiversActive(false);
 }
@@ -106,7 +98,7 @@ void TaskGiverController::endCurrentTask() {
     TaskGiver* giver = giverWithLiveLevel("the task's end");
     if (!giver) return;
     taskRunning_ = false;
-    raise(onTaskEnd);
+    raiseIfSet(onTaskEnd);
     setActiveIfSet(taskResultsPanel, false);
     giver->endTaskLevel();
     setGiversActive(true);
