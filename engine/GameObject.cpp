@@ -55,4 +55,8 @@ Component& GameObject::attach(std::unique_ptr<Component> component, std::uint8_t
     return c;
 }
 
+void setActiveIfSet(const Ref<GameObject>& object, bool value) {
+    if (GameObject* live = object.get()) live->setActive(value);
+}
+
 }  // namespace ot

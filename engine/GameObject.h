@@ -8,6 +8,7 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/StepProbe.h"
 #include "engine/Transform.h"
 
@@ -83,6 +84,9 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// For an optional reference out of the scene data: nothing when it is empty or its object is gone.
+void setActiveIfSet(const Ref<GameObject>& object, bool value);
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {

@@ -22,12 +22,20 @@ const std::vector<PairFinder::Pair>& PairFinder::overlapping(const std::vector<A
         std::iota(order_.begin(), order_.end(), std::uint32_t{0});
         std::sort(order_.begin(), order_.end(), before);
     } else {
-        for (std::size_t i = 1; i < order_.size(); ++i) {
-            const std::uint32_t item = order_[i];
+        // Each box's key read once, beside it in the last order, for the comparisons to walk.
+        sorting_.resize(order_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i) sorting_[i] = {key(order_[i]), order_[i]};
+        for (std::size_t i = 1; i < sorting_.size(); ++i) {
+            const Keyed item = sorting_[i];
             std::size_t j = i;
-            for (; j > 0 && before(item, order_[j - 1]); --j) order_[j] = order_[j - 1];
-            order_[j] = item;
+            for (; j > 0 && (item.key < sorting_[j - 1].key ||
+                             (item.key == sorting_[j - 1].key && item.index < sorting_[j - 1].index));
+                 --j) {
+                sorting_[j] = sorting_[j - 1];
+            }
+            sorting_[j] = item;
         }
+        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = sorting_[i].index;
     }
     spans_.clear();
     for (std::uint32_t i : order_) {

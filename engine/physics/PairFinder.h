@@ -35,7 +35,13 @@ private:
         std::uint32_t index;
     };
 
+    struct Keyed {
+        double key;
+        std::uint32_t index;
+    };
+
     std::vector<std::uint32_t> order_;
+    std::vector<Keyed> sorting_;
     std::vector<Span> spans_;
     std::vector<Pair> found_;
     std::vector<std::uint32_t> starts_;

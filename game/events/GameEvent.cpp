@@ -44,3 +44,7 @@ void GameEvent::dropFreedListeners() {
     if (raiseDepth_ > 0) return;
     std::erase_if(listeners, [](const auto& handle) { return handle->listener == nullptr; });
 }
+
+void raiseIfSet(const ot::Ref<GameEvent>& event) {
+    if (GameEvent* live = event.get()) live->Raise();
+}

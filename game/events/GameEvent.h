@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/Ref.h"
 #include "game/events/IGameEventListener.h"
 
 // A named game event without payload, shared by whoever raises it and whoever listens.
@@ -41,3 +42,6 @@ private:
     int timesRaised_ = 0;
     int raiseDepth_ = 0;
 };
+
+// For an optional channel out of the scene data: nothing when it is empty or its asset is gone.
+void raiseIfSet(const ot::Ref<GameEvent>& event);

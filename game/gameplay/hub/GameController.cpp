@@ -510,10 +510,6 @@ enum Reported : std::uint32_t {
     kNoVignette = 1u << 8,
 };
 
-void raiseIfSet(const ot::Ref<GameEvent>& channel) {
-    if (GameEvent* event = channel.get()) event->Raise();
-}
-
 }  // namespace
 
 void GameController::reportOnce(std::uint32_t bit, const std::string& line) {

@@ -16,10 +16,6 @@ namespace {
 constexpr const char* kSelectedPlayer = "SelectedPlayer";
 constexpr const char* kCash = "Cash";
 
-void setActive(const ot::Ref<ot::GameObject>& object, bool on) {
-    if (ot::GameObject* live = object.get()) live->setActive(on);
-}
-
 // The achievement for buying characters 1 to 3; none for the others.
 const char* purchaseAchievement(int index) {
     switch (index) {
@@ -65,20 +61,20 @@ void CharacterSelection::showPlayer(int pNo) {
         ot::Log::error(*this, fmt::format("no character {} among {}", pNo, characterCount()));
         return;
     }
-    for (const ot::Ref<ot::GameObject>& preview : charactersPrefab) setActive(preview, false);
+    for (const ot::Ref<ot::GameObject>& preview : charactersPrefab) setActiveIfSet(preview, false);
     const auto index = static_cast<std::size_t>(pNo);
     if (index >= characterNames.size()) {
         ot::Log::warning(*this, fmt::format("character {} has no name", pNo));
     } else if (ot::Text* title = characterTitleNameText.get()) {
         title->setText(characterNames[index]);
     }
-    setActive(charactersPrefab[index], true);
+    setActiveIfSet(charactersPrefab[index], true);
 
     // Every caller shows the character on display, so ownership is read for that one.
     const bool isOwned = owned(currentPlayerIndex);
-    setActive(LockedObject, !isOwned);
-    setActive(SelectPlayerButton, isOwned);
-    setActive(UnLockedButton, !isOwned);
+    setActiveIfSet(LockedObject, !isOwned);
+    setActiveIfSet(SelectPlayerButton, isOwned);
+    setActiveIfSet(UnLockedButton, !isOwned);
     if (!isOwned) {
         if (index >= charactersPrices.size()) {
             ot::Log::warning(*this, fmt::format("character {} has no price", pNo));

@@ -23,10 +23,6 @@ namespace {
 
 void playNotification() { MMAllFeedBacksManager::playFeedback("notificationSound"); }
 
-void setActive(const ot::Ref<ot::GameObject>& object, bool value) {
-    if (ot::GameObject* o = object.get()) o->setActive(value);
-}
-
 ot::GameObject* parentOf(const ot::Ref<ot::Text>& text) {
     if (!text) return nullptr;
     ot::Transform* parent = text->transform().parent();
@@ -93,8 +89,8 @@ void MobilePhoneController::setMobileButtons(bool open) {
         ot::Log::warning(*this, "no UIManager; the phone buttons stay as they are");
         return;
     }
-    setActive(controls->mobileShowButton, !open);
-    setActive(controls->mobileHideButton, open);
+    setActiveIfSet(controls->mobileShowButton, !open);
+    setActiveIfSet(controls->mobileHideButton, open);
 }
 
 void MobilePhoneController::showMobile() {
@@ -116,7 +112,7 @@ void MobilePhoneController::switchScreen(const ot::Ref<ot::GameObject>& screen, 
     if (resetPanels) resetSecondMobileThings();
     if (refreshLabels) updatePriceTexts();
     disableAllScreens();
-    setActive(screen, true);
+    setActiveIfSet(screen, true);
 }
 
 void MobilePhoneController::showHomeScreen() { switchScreen(homeScreen, true, false); }
@@ -130,7 +126,7 @@ void MobilePhoneController::showHelpScreen() { switchScreen(helpScreen, false, f
 void MobilePhoneController::disableAllScreens() {
     for (const auto* screen : {&homeScreen, &TouchPadScreen, &carsScreen, &bikesScreen, &gunsScreen, &aiScreen,
                                &helpScreen, &playerCosmeticScreen}) {
-        setActive(*screen, false);
+        setActiveIfSet(*screen, false);
     }
     if (ot::Text* field = inputText.get()) field->setText({});
 }
@@ -176,7 +172,7 @@ void MobilePhoneController::resetShop(Shop shop) {
             setShine(*button, false);
         }
     }
-    for (const auto& preview : previewsOf(shop)) setActive(preview, false);
+    for (const auto& preview : previewsOf(shop)) setActiveIfSet(preview, false);
 }
 
 void MobilePhoneController::resetSecondMobileThings() {
@@ -200,7 +196,7 @@ void MobilePhoneController::showSecondMobile(Shop shop, int number) {
         button->setSprite(vehSelectedImg);
         setShine(*button, true);
     }
-    setActive(previews[static_cast<std::size_t>(number)], true);
+    setActiveIfSet(previews[static_cast<std::size_t>(number)], true);
     updatePriceTexts();
     tweenPanel(panelOf(shop), 1.0f);
     openShop_ = shop;
@@ -461,7 +457,7 @@ void MobilePhoneController::showTotalPanel() {
 void MobilePhoneController::showPlayerCosmeticsScreen() {
     playNotification();
     disableAllScreens();
-    setActive(playerCosmeticScreen, true);
+    setActiveIfSet(playerCosmeticScreen, true);
     setSavedVaulesToCosmentics();
     for (const Category& category : categories()) *category.price = 0;
     showTotalPanel();
@@ -477,7 +473,7 @@ int MobilePhoneController::cosmeticsTotal() const {
 
 void MobilePhoneController::afterModificationBackToPlayerCosmeticsScreen() {
     disableAllScreens();
-    setActive(playerCosmeticScreen, true);
+    setActiveIfSet(playerCosmeticScreen, true);
     showTotalPanel();
     const int total = cosmeticsTotal();
     if (ot::Text* label = totalPriceText.get()) label->setText(total <= 0 ? std::string() : priceLabel(total));

@@ -28,12 +28,6 @@ ot::Text* HorseRacingController::firstChildText(const ot::Ref<ot::GameObject>& r
     return first ? first->gameObject().getComponent<ot::Text>() : nullptr;
 }
 
-namespace {
-void showObject(const ot::Ref<ot::GameObject>& object, bool value) {
-    if (ot::GameObject* o = object.get()) o->setActive(value);
-}
-}  // namespace
-
 void HorseRacingController::StartRaceLevel(RaceManager& rm) {
     currentRace = &rm;
     resultPaid_ = false;
@@ -41,17 +35,17 @@ void HorseRacingController::StartRaceLevel(RaceManager& rm) {
 }
 
 void HorseRacingController::resetThings() {
-    showObject(LapText, false);
-    showObject(PosText, false);
+    setActiveIfSet(LapText, false);
+    setActiveIfSet(PosText, false);
     if (ot::Canvas* canvas = RacingCanvas.get()) canvas->setEnabled(false);
-    showObject(countDownPanel, false);
-    showObject(raceFinishPanel, false);
+    setActiveIfSet(countDownPanel, false);
+    setActiveIfSet(raceFinishPanel, false);
 }
 
 void HorseRacingController::startRaceCountDown() {
     resetThings();
     if (ot::Canvas* canvas = RacingCanvas.get()) canvas->setEnabled(true);
-    showObject(countDownPanel, true);
+    setActiveIfSet(countDownPanel, true);
 }
 
 void HorseRacingController::onCountDownFinish() {
@@ -62,8 +56,8 @@ void HorseRacingController::onCountDownFinish() {
     }
     race->startRaceAfterCountDown();
     incrementLapAndCheckForPlayer(1);
-    if (race->totalLaps != 0) showObject(LapText, true);
-    showObject(PosText, true);
+    if (race->totalLaps != 0) setActiveIfSet(LapText, true);
+    setActiveIfSet(PosText, true);
 }
 
 void HorseRacingController::incrementLapAndCheckForPlayer(int currentLap) {
@@ -122,7 +116,7 @@ void HorseRacingController::raceFinished(int posNo) {
     text = resultText(posNo);
     GameController::toastFrom(*this, text, kResultTitle, "the result toast");
     if (ot::Text* label = raceResultsText.get()) label->setText(text);
-    showObject(raceFinishPanel, true);
+    setActiveIfSet(raceFinishPanel, true);
     RaceFinishedEvent.invoke();
 }
 

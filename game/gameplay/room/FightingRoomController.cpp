@@ -15,10 +15,6 @@ namespace {
 // The engine's vector equality: nearer than this counts as the same point.
 constexpr float kSamePointSqr = 1e-10f;
 
-void setActiveIfSet(const ot::Ref<ot::GameObject>& object, bool value) {
-    if (ot::GameObject* o = object.get()) o->setActive(value);
-}
-
 }  // namespace
 
 void FightingRoomController::registerMethods(ot::ClassInfo& cls) {

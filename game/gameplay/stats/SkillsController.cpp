@@ -12,10 +12,6 @@
 
 namespace {
 
-void setActiveIfSet(const ot::Ref<ot::GameObject>& object, bool value) {
-    if (ot::GameObject* o = object.get()) o->setActive(value);
-}
-
 void setShine(ot::Button& button, bool on) {
     if (auto* shine = button.gameObject().getComponentInChildren<ot::ShineEffect>(true)) shine->setEnabled(on);
 }

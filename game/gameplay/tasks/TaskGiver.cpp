@@ -16,14 +16,6 @@
 #include "game/gameplay/tasks/TaskHorse.h"
 #include "game/gameplay/tasks/WorldPositionText.h"
 
-namespace {
-
-void raise(const ot::Ref<GameEvent>& channel) {
-    if (GameEvent* live = channel.get()) live->Raise();
-}
-
-}  // namespace
-
 void TaskGiver::registerMethods(ot::ClassInfo& cls) {
     cls.method("setSavedTaskLevel", &TaskGiver::setSavedTaskLevel);
     cls.method("saveTask", &TaskGiver::saveTask);
@@ -96,7 +88,7 @@ void TaskGiver::startTaskLevel() {
 
     GameController* hub = GameController::instance.get();
     if (!hub) ot::Log::error(*this, "no GameController; no loading screen and no move");
-    if (hub) raise(hub->showLoadingEvent);
+    if (hub) raiseIfSet(hub->showLoadingEvent);
     if (const TaskData* data = currentTaskData.get(); data && hub) {
         if (!data->msgDescription.empty()) hub->ShowToastMessage(data->msgDescription, data->msgTitle);
         if (data->playerTransform) movePlayerAndHorseToLevel(*data);
@@ -111,7 +103,7 @@ void TaskGiver::movePlayerAndHorseToLevel(const TaskData& level) {
         ot::Log::error(*this, "no player; the task is played where it stands");
         return;
     }
-    raise(hub.CallHorseButtonHideEvent);
+    raiseIfSet(hub.CallHorseButtonHideEvent);
     movedPlayer_ = true;
     playerOrgPos = player->transform().position();
     playerOrgRot = player->transform().rotation();
@@ -134,14 +126,14 @@ void TaskGiver::movePlayerAndHorseToLevel(const TaskData& level) {
 
 void TaskGiver::hideLoading() {
     if (GameController* hub = GameController::instance.get()) {
-        raise(hub->hideLoadingEvent);
+        raiseIfSet(hub->hideLoadingEvent);
     } else {
         ot::Log::error(*this, "no GameController; the loading screen is not lifted");
     }
 }
 
 void TaskGiver::endTaskLevel() {
-    if (GameController* hub = GameController::instance.get()) raise(hub->showLoadingEvent);
+    if (GameController* hub = GameController::instance.get()) raiseIfSet(hub->showLoadingEvent);
     if (TaskHorse::playerRides()) {
         invoke("changePos", taskEnterExitTime);
         invoke("hideLoading", taskEnterExitTime + 1.0f);
@@ -174,8 +166,8 @@ void TaskGiver::movePlayerAndHorseBack() {
     } else {
         ot::Log::warning(*this, "no horse to bring back");
     }
-    raise(hub->showPlayerUiEvent);
-    raise(hub->CallHorseButtonShowEvent);
+    raiseIfSet(hub->showPlayerUiEvent);
+    raiseIfSet(hub->CallHorseButtonShowEvent);
 }
 
 void TaskGiver::showTaskButton() {

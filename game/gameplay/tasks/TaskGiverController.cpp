@@ -12,18 +12,6 @@
 #include "game/gameplay/tasks/TaskData.h"
 #include "game/gameplay/tasks/TaskGiver.h"
 
-namespace {
-
-void raise(const ot::Ref<GameEvent>& channel) {
-    if (GameEvent* live = channel.get()) live->Raise();
-}
-
-void setActive(const ot::Ref<ot::GameObject>& object, bool active) {
-    if (ot::GameObject* live = object.get()) live->setActive(active);
-}
-
-}  // namespace
-
 void TaskGiverController::registerMethods(ot::ClassInfo& cls) {
     cls.method("hideTaskButton", &TaskGiverController::hideTaskButton);
     cls.method("startCurrentTask", &TaskGiverController::startCurrentTask);
@@ -42,10 +30,10 @@ void TaskGiverController::awake() {
 
 void TaskGiverController::showTaskButton(TaskGiver& tg) {
     CurrentTaskGiver = &tg;
-    setActive(startTaskButton, true);
+    setActiveIfSet(startTaskButton, true);
 }
 
-void TaskGiverController::hideTaskButton() { setActive(startTaskButton, false); }
+void TaskGiverController::hideTaskButton() { setActiveIfSet(startTaskButton, false); }
 
 void TaskGiverController::setGiversActive(bool active) {
     for (const ot::Ref<TaskGiver>& giver : AllTaskGivers) {
@@ -67,7 +55,7 @@ void TaskGiverController::startCurrentTask() {
     hideTaskButton();
     taskRunning_ = true;
     resultGiven_ = false;
-    raise(onTaskStart);
+    raiseIfSet(onTaskStart);
     giver->startTaskLevel();
     setGiversActive(false);
 }
@@ -103,15 +91,15 @@ void TaskGiverController::taskFinished(int Val) {
         ot::Log::warning(*this, "no GameController; the task is not reported");
     }
     if (ot::Text* label = taskResultsText.get()) label->setText(text);
-    setActive(taskResultsPanel, true);
+    setActiveIfSet(taskResultsPanel, true);
 }
 
 void TaskGiverController::endCurrentTask() {
     TaskGiver* giver = giverWithLiveLevel("the task's end");
     if (!giver) return;
     taskRunning_ = false;
-    raise(onTaskEnd);
-    setActive(taskResultsPanel, false);
+    raiseIfSet(onTaskEnd);
+    setActiveIfSet(taskResultsPanel, false);
     giver->endTaskLevel();
     setGiversActive(true);
 }
