@@ -156,7 +156,8 @@ CommandResult ScenarioInterpreter::scene(Args args) {
 
 CommandResult ScenarioInterpreter::seed(Args args) {
     auto value = ArgParser::wholeNumber(args[0]);
-    if (!value || *value < 0) return CommandResult::scriptError("seed needs a whole number, got \"" + args[0].text + "\"");
+    if (!value || *value < 0)
+        return CommandResult::scriptError("seed needs a whole number, got \"" + args[0].text + "\"");
     session_.engine().random().reseed(static_cast<std::uint64_t>(*value));
     return CommandResult::ok();
 }

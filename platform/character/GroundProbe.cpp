@@ -25,4 +25,28 @@ float GroundProbe::below(const Physics& physics, const Transform& self, const Ve
     return floor;
 }
 
+void GroundProbe::drop(const Physics& physics, Transform& self, float floor) {
+    const Vector3 at = self.position();
+    const float rest = below(physics, self, at, Physics::kInfinity, floor);
+    if (rest < at.y) self.setPosition({at.x, rest, at.z});
+}
+
+bool GroundProbe::fall(const Physics& physics, Transform& self, float floor, float dt, float& speed) {
+    const Vector3 at = self.position();
+    const float rest = below(physics, self, at, Physics::kInfinity, floor);
+    if (rest >= at.y) {
+        speed = 0.0f;
+        return true;
+    }
+    speed += std::max(0.0f, -physics.gravity().y) * dt;
+    const float y = at.y - speed * dt;
+    if (y > rest) {
+        self.setPosition({at.x, y, at.z});
+        return false;
+    }
+    self.setPosition({at.x, rest, at.z});
+    speed = 0.0f;
+    return true;
+}
+
 }  // namespace ot

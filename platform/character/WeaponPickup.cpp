@@ -21,10 +21,7 @@ ShooterWeapon* WeaponPickup::gun() const {
 }
 
 void WeaponPickup::start() {
-    if (!dropToGround) return;
-    const Vector3 at = transform().position();
-    const float floor = GroundProbe::below(engine().physics(), transform(), at, Physics::kInfinity, groundLevel);
-    if (floor < at.y) transform().setPosition({at.x, floor, at.z});
+    if (dropToGround) GroundProbe::drop(engine().physics(), transform(), groundLevel);
 }
 
 void WeaponPickup::onTriggerEnter(Collider& other) {

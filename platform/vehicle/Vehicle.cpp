@@ -53,8 +53,14 @@ bool Vehicle::nearestFreeFor(const GameObject& who) const {
     return true;
 }
 
+void Vehicle::start() { falling_ = dropToGround; }
+
 void Vehicle::update() {
     if (!input_) input_ = &VirtualInput::of(engine());
+    if (falling_ && !driven()) {
+        falling_ =
+            !GroundProbe::fall(engine().physics(), transform(), groundLevel, engine().clock().deltaTime(), fallSpeed_);
+    }
     const VirtualInput& input = *input_;
     const bool pressed = engine().input().anyDown();
     if (driven()) {
@@ -99,6 +105,7 @@ void Vehicle::enter(Ref<GameObject> who) {
         return;
     }
     driver_ = driver;
+    fallSpeed_ = 0.0f;  // a driver holds the vehicle where it is
     if (auto* controller = driver->getComponent<CharacterController>()) controller->setEnabled(false);
     seatDriver();
     setInReach(false);
@@ -136,10 +143,7 @@ void Vehicle::seatDriver() {
 }
 
 void Vehicle::settle() {
-    if (!settleOnExit) return;
-    const Vector3 at = transform().position();
-    const float floor = GroundProbe::below(engine().physics(), transform(), at, Physics::kInfinity, groundLevel);
-    if (floor < at.y) transform().setPosition({at.x, floor, at.z});
+    if (settleOnExit) GroundProbe::drop(engine().physics(), transform(), groundLevel);
 }
 
 // A vehicle switched off or destroyed lets its driver out where it stands.

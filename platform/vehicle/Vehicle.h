@@ -38,10 +38,11 @@ public:
     // Where the driver sits and where the driver steps out, in the vehicle's own space.
     Vector3 seatOffset{0.0f, 1.0f, 0.0f};
     Vector3 exitOffset{-2.0f, 0.0f, 0.0f};
-    // A vehicle left by its driver comes to rest on the highest solid collider below it, or on
-    // `groundLevel` where none lies below, before the driver steps out; it is never lifted. Until
-    // then it stays where it was put: an order places it in the air, where it waits for its first
-    // driver.
+    // A vehicle placed in the air (an order places it in front of and above the player) falls
+    // under gravity once it is placed, as long as nobody drives it, onto the highest solid collider
+    // below it, or onto `groundLevel` where none lies below. A vehicle left by its driver comes to
+    // rest there at once, before the driver steps out. It is never lifted.
+    bool dropToGround = true;
     bool settleOnExit = true;
     float groundLevel = 0.0f;
 
@@ -67,6 +68,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void update() override;
     void onDisable() override;
 
@@ -90,6 +92,8 @@ private:
     // The engine's registry, found once: it lives for the whole run.
     Ref<VirtualInput> input_;
     bool inReach_ = false;
+    bool falling_ = false;
+    float fallSpeed_ = 0.0f;
 };
 
 }  // namespace ot

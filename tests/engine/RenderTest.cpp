@@ -194,8 +194,8 @@ TEST_F(RenderTest, LightIntensityIsNeverNegativeNorNotANumber) {
         float given;
         float kept;
     };
-    for (const Case c : {Case{1.4f, 1.4f}, Case{0.0f, 0.0f}, Case{-0.5f, 0.0f},
-                         Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
+    for (const Case c :
+         {Case{1.4f, 1.4f}, Case{0.0f, 0.0f}, Case{-0.5f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
         light.setIntensity(c.given);
         EXPECT_EQ(light.intensity(), c.kept) << c.given;
     }

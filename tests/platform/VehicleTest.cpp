@@ -147,23 +147,27 @@ TEST_F(VehicleTest, ADestroyedVehicleLetsItsDriverOut) {
     EXPECT_EQ(Vehicle::drivenBy(engine, player), nullptr);
 }
 
-// An order leaves a vehicle in the air; it keeps that spot while free and driven, and comes to
-// rest on what lies below once its driver gets out, the driver stepping out beside it.
-TEST_F(VehicleTest, ALeftVehicleSettlesOnTheHighestSolidColliderBelow) {
+// A vehicle placed in the air falls over frames onto what lies below while it is free; one driven
+// from the start keeps its height while driven and comes to rest there at once when its driver gets
+// out, the driver stepping out beside it.
+TEST_F(VehicleTest, AVehicleComesToRestOnTheHighestSolidColliderBelow) {
     struct Case {
         const char* name;
         float startY;
         float boxTop;  // below 0: no box
         bool trigger;
         bool settle;
+        bool driven;  // entered before its first frame
         float restsAt;
     };
     const Case cases[] = {
-        {"nothing below: the ground level", 4.0f, -1.0f, false, true, 0.0f},
-        {"onto a solid box", 4.0f, 1.5f, false, true, 1.5f},
-        {"a trigger is no floor", 4.0f, 1.5f, true, true, 0.0f},
-        {"never lifted", 0.0f, -1.0f, false, true, 0.0f},
-        {"switched off: stays", 4.0f, 1.5f, false, false, 4.0f},
+        {"left: nothing below, the ground level", 4.0f, -1.0f, false, true, true, 0.0f},
+        {"left: onto a solid box", 4.0f, 1.5f, false, true, true, 1.5f},
+        {"left: a trigger is no floor", 4.0f, 1.5f, true, true, true, 0.0f},
+        {"left: never lifted", 0.0f, -1.0f, false, true, true, 0.0f},
+        {"left, settling switched off: stays", 4.0f, 1.5f, false, false, true, 4.0f},
+        {"free after placement: falls onto a solid box", 4.0f, 1.5f, false, true, false, 1.5f},
+        {"free after placement: falls through a trigger", 4.0f, 1.5f, true, true, false, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,16 +183,25 @@ TEST_F(VehicleTest, ALeftVehicleSettlesOnTheHighestSolidColliderBelow) {
         parked.gameObject().addComponent<Rigidbody>();
         parked.gameObject().addComponent<BoxCollider>();
         parked.settleOnExit = c.settle;
-        frames(2);
-        EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
-        parked.enter(&player);
-        drive(VirtualInput::kVertical, 1.0f, 0.1);
-        EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
-        tap(VirtualInput::kExitVehicle);
-        EXPECT_FALSE(parked.driven());
-        EXPECT_NEAR(parked.transform().position().y, c.restsAt, 1e-4f);
-        EXPECT_TRUE(Vector3::approximately(player.transform().position(),
-                                           parked.transform().transformPoint(parked.exitOffset)));
+        if (c.driven) {
+            parked.enter(&player);
+            frames(2);
+            EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
+            drive(VirtualInput::kVertical, 1.0f, 0.1);
+            EXPECT_FLOAT_EQ(parked.transform().position().y, c.startY);
+            tap(VirtualInput::kExitVehicle);
+            EXPECT_FALSE(parked.driven());
+            EXPECT_NEAR(parked.transform().position().y, c.restsAt, 1e-4f);
+            EXPECT_TRUE(Vector3::approximately(player.transform().position(),
+                                               parked.transform().transformPoint(parked.exitOffset)));
+        } else {
+            // A fall, not a jump: a frame brings it down a little.
+            frames(1);
+            EXPECT_LT(parked.transform().position().y, c.startY);
+            EXPECT_GT(parked.transform().position().y, c.startY - 0.05f);
+            seconds(1.5);
+            EXPECT_NEAR(parked.transform().position().y, c.restsAt, 1e-4f);
+        }
         engine.destroy(&parked.gameObject());
         if (box) engine.destroy(box);
         frames(1);

@@ -75,7 +75,8 @@ TEST_F(StatsAndSkillsTest, AServiceNeedsMoreCashThanItsPrice) {
         {&StatsUpgrader::refillHealth, 50, 50, 0.0f, "Low Balance! / First earn some cash by playing game."},
         {&StatsUpgrader::refillHealth, 51, 1, 0.0f, "Health Refilled! / Health refilled to max level."},
         {&StatsUpgrader::increaseStamina, 25, 25, 0.0f, "Low Balance! / First earn some cash by playing game."},
-        {&StatsUpgrader::increaseStamina, 26, 1, 5.0f, "Stamina Increased! / Player and horse stamina increased by 5%."},
+        {&StatsUpgrader::increaseStamina, 26, 1, 5.0f,
+         "Stamina Increased! / Player and horse stamina increased by 5%."},
     };
     for (const Case& c : cases) {
         setCash(c.cash);
@@ -224,8 +225,8 @@ TEST_F(StatsAndSkillsTest, AStoredSkillOutsideTheButtonsIsAppliedWithoutAHighlig
 }
 
 TEST_F(StatsAndSkillsTest, TheCountdownShowsMinutesAndSecondsOfTheTimeLeftPlusOne) {
-    const std::vector<std::pair<float, std::string>> cases{
-        {29.99f, "00:30"}, {124.5f, "02:05"}, {119.99f, "02:00"}, {0.0f, "00:01"}, {-0.5f, "00:00"}, {-3.0f, "00:00"}};
+    const std::vector<std::pair<float, std::string>> cases{{29.99f, "00:30"}, {124.5f, "02:05"}, {119.99f, "02:00"},
+                                                           {0.0f, "00:01"},   {-0.5f, "00:00"},  {-3.0f, "00:00"}};
     for (const auto& [t, text] : cases) EXPECT_EQ(GetInfiniteStamina::timeText(t), text) << t;
 }
 

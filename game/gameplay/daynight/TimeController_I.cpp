@@ -66,7 +66,8 @@ void TimeController_I::start() {
     int storedDay = prefs.getInt(kDayKey, 1);
     // A day past the month's end (incrementDay on the 31st stores 32) cannot be built into July.
     if (storedDay < 1 || storedDay > 31) {
-        ot::Log::warning(*this, fmt::format("stored Day {} is not a day of July; the clock starts on day 1", storedDay));
+        ot::Log::warning(*this,
+                         fmt::format("stored Day {} is not a day of July; the clock starts on day 1", storedDay));
         storedDay = 1;
     }
     const year_month_day date{year{kYear}, month{kMonth}, day{static_cast<unsigned>(storedDay)}};
@@ -197,7 +198,8 @@ void TimeController_I::setExposure(float value) {
 }
 
 void TimeController_I::describeScreen(std::vector<std::string>& lines) const {
-    std::string line = fmt::format("{}, exposure {}", isNight() ? "night" : "day", ot::NumberText::shortest(exposure()));
+    std::string line =
+        fmt::format("{}, exposure {}", isNight() ? "night" : "day", ot::NumberText::shortest(exposure()));
     line += isRaining ? ", raining" : ", dry";
     if (stopChecking) line += ", clock stopped";
     lines.push_back(std::move(line));

@@ -95,12 +95,11 @@ void MyTargetController::start() {
     }
     listenToAttackStates();
     if (ot::ShooterLockOn* lock = lockOnshooter.get()) {
-        lock->onTargetAccepted.addListener(
-            [](const ot::Value& candidate) {
-                if (const auto* object = std::get_if<ot::Ref<ot::GameObject>>(&candidate)) {
-                    giveItemOnDead::showArrowOf(object->get(), false);
-                }
-            });
+        lock->onTargetAccepted.addListener([](const ot::Value& candidate) {
+            if (const auto* object = std::get_if<ot::Ref<ot::GameObject>>(&candidate)) {
+                giveItemOnDead::showArrowOf(object->get(), false);
+            }
+        });
     }
     setPunchNumber(0);
     startLoopFindTarget(kSearchPeriod);

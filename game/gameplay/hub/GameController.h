@@ -183,8 +183,8 @@ public:
 
     // ---- wanted stars, police, spawners, the horse call, vehicles ----
     static constexpr float kStarDecaySeconds = 25.0f;
-    static constexpr int kPoliceRollRange = 5;   // 0 of these brings no police
-    static constexpr int kPoliceVoidRange = 3;   // 0 of these creates nobody
+    static constexpr int kPoliceRollRange = 5;  // 0 of these brings no police
+    static constexpr int kPoliceVoidRange = 3;  // 0 of these creates nobody
     static constexpr int kPoliceNearest = 4;
     static constexpr int kPoliceFarthest = 7;
     static constexpr int kPoliceSideLow = -10;

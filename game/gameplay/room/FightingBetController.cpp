@@ -84,10 +84,14 @@ void FightingBetController::setOpponentNum(int Num) { selectedOppoenetNo = Num; 
 
 const std::vector<ot::Template>& FightingBetController::opponentList(int num) const {
     switch (num) {
-        case 3: return opponentFighterListNPC3;
-        case 2: return opponentFighterListNPC2;
-        case 1: return opponentFighterListNPC1;
-        default: return opponentFighterListNPC4;
+        case 3:
+            return opponentFighterListNPC3;
+        case 2:
+            return opponentFighterListNPC2;
+        case 1:
+            return opponentFighterListNPC1;
+        default:
+            return opponentFighterListNPC4;
     }
 }
 
@@ -124,7 +128,8 @@ void FightingBetController::startFight() {
     movePlayerTo(playerFightPos, "playerFightPos");
     toast(fmt::format("Defeat the opponent to win the bet of {}$", minBet), "Fight");
 
-    const ot::Template& pick = list[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(list.size())))];
+    const ot::Template& pick =
+        list[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(list.size())))];
     const ot::GameObject* spot = opponentPos.get();
     if (!spot) ot::Log::warning(*this, "opponentPos is not set; the opponent comes at the origin");
     ot::GameObject& opp = spot ? engine().instantiate(pick, spot->transform().position(), spot->transform().rotation())

@@ -124,6 +124,5 @@ ot::Routine StatsUpgrader::InvokeRealtimeCoroutine(std::function<void()> action,
 
 void StatsUpgrader::describeScreen(std::vector<std::string>& lines) const {
     const ot::GameObject* buttons = HealthButtons.get();
-    lines.push_back(buttons && buttons->activeSelf() ? "stats: hurt, health refill offered"
-                                                     : "stats: health full");
+    lines.push_back(buttons && buttons->activeSelf() ? "stats: hurt, health refill offered" : "stats: health full");
 }

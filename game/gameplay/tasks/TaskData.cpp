@@ -28,9 +28,7 @@ void TaskData::start() {
 
 void TaskData::callStartEvent() { eventToCallAtStart.invoke(); }
 
-void TaskData::showToastMsg(std::string Msg) {
-    GameController::toastFrom(*this, Msg, kToastTitle, "the task message");
-}
+void TaskData::showToastMsg(std::string Msg) { GameController::toastFrom(*this, Msg, kToastTitle, "the task message"); }
 
 void TaskData::taskCompleted() {
     if (TaskGiverController* tasks = TaskGiverController::instance.get()) {

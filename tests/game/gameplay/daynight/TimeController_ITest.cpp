@@ -105,10 +105,10 @@ TEST_F(TimeController_ITest, TheDialReadsTwelveHoursWithItsDesignator) {
         const char* amPm;
         bool night;
     };
-    for (const Case c : {Case{0, 30, "12:30", "AM", true}, Case{5, 59, "05:59", "AM", true},
-                         Case{6, 0, "06:00", "AM", false}, Case{12, 5, "12:05", "PM", false},
-                         Case{17, 59, "05:59", "PM", false}, Case{18, 0, "06:00", "PM", true},
-                         Case{23, 59, "11:59", "PM", true}}) {
+    for (const Case c :
+         {Case{0, 30, "12:30", "AM", true}, Case{5, 59, "05:59", "AM", true}, Case{6, 0, "06:00", "AM", false},
+          Case{12, 5, "12:05", "PM", false}, Case{17, 59, "05:59", "PM", false}, Case{18, 0, "06:00", "PM", true},
+          Case{23, 59, "11:59", "PM", true}}) {
         clock.d = at(7, 3, c.hour, c.minute);
         frames(1);
         EXPECT_EQ(clock.timeText->text(), c.text) << c.hour;

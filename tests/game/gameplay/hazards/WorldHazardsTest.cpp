@@ -297,7 +297,6 @@ TEST_F(WorldHazardsTest, FarAwayObjectsGoBeyondTheirDistanceOnlyWhileTheCheckIsO
 // The water with no hub, no controls and no message feed in the scene.
 class LoneWaterTest : public EngineFixture {};
 
-
 TEST_F(LoneWaterTest, MissingSingletonsSkipTheirStepWithOneLine) {
     GameObject& lakeObject = engine.createObject("Lake");
     lakeObject.addComponent<BoxCollider>().size = {10.0f, 2.0f, 10.0f};
