@@ -17,6 +17,7 @@
 #include "game/gameplay/room/setNPCForFightingRoom.h"
 #include "platform/character/EnemyMeleeAI.h"
 #include "scenes/SceneChannels.h"
+#include "scenes/templates/KillableCharacter.h"
 #include "scenes/templates/PlacedObject.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
@@ -31,10 +32,17 @@ const ot::Vector3 kAfterFightSpot = kRoomCentre + ot::Vector3{0.0f, 0.0f, -5.0f}
 constexpr float kPulseSeconds = 0.2f;
 const ot::Vector3 kPulseScale{1.15f, 1.15f, 1.15f};
 
-// The opponents are the street's melee fighters; each list draws from its own.
+// The opponents are the street's melee fighters; each list draws from its own. Their defeat runs
+// the death outcome like any other (skill progress among it), but a bet fight brings no police.
 std::vector<ot::Template> fighters(std::initializer_list<const char*> names) {
     std::vector<ot::Template> list;
-    for (const char* name : names) list.push_back(streetEnemyTemplate(name));
+    for (const char* name : names) {
+        list.push_back([make = streetEnemyTemplate(name)](ot::Engine& engine) -> ot::GameObject& {
+            ot::GameObject& made = make(engine);
+            makeKillable(engine, made, {.police = false});
+            return made;
+        });
+    }
     return list;
 }
 

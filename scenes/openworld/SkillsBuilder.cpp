@@ -15,11 +15,9 @@
 #include "game/events/GameEventListenerVornicEvent.h"
 #include "game/gameplay/hub/AdsShower_I.h"
 #include "game/gameplay/hub/GameController.h"
-#include "game/gameplay/room/FightingBetController.h"
 #include "game/gameplay/stats/GetInfiniteStamina.h"
 #include "game/gameplay/stats/SkillsController.h"
 #include "game/gameplay/stats/StatsUpgrader.h"
-#include "platform/character/EnemyMeleeAI.h"
 #include "platform/fx/ShineEffect.h"
 #include "scenes/SceneChannels.h"
 
@@ -117,26 +115,6 @@ void buildSkills(ot::Engine& engine, GameController& hub) {
     hub.skillLevelSlider = &bar;
 }
 
-// Every defeat counts toward the skills: the town's characters through their death outcome, and
-// each bet opponent as it is made.
-void countDefeats(ot::Engine& engine, GameController&) {
-    FightingBetController* bet = engine.findObjectOfType<FightingBetController>();
-    if (!bet) return;
-    for (auto* list : {&bet->opponentFighterListNPC1, &bet->opponentFighterListNPC2, &bet->opponentFighterListNPC3,
-                       &bet->opponentFighterListNPC4}) {
-        for (ot::Template& fighter : *list) {
-            fighter = [make = fighter](ot::Engine& e) -> ot::GameObject& {
-                ot::GameObject& made = make(e);
-                GameController* live = GameController::instance.get();
-                if (auto* ai = made.getComponentInChildren<ot::EnemyMeleeAI>(true); ai && live) {
-                    ai->onDead.wire(*live, "incrementSkillLevelSlider");
-                }
-                return made;
-            };
-        }
-    }
-}
-
 void buildInfiniteSprint(ot::Engine& engine) {
     ot::GameObject& hud = engine.createObject("InfiniteSprintHUD");
     auto& sprint = engine.createObject("GetInfiniteStamina").addComponent<GetInfiniteStamina>();
@@ -156,6 +134,5 @@ void buildStatsAndSkills(ot::Engine& engine, GameController& hub) {
     if (!ads) ot::Log::error("SkillsBuilder: no AdsShower_I in the town; the stats offers ask for no ad");
     buildStats(engine, ads);
     buildSkills(engine, hub);
-    countDefeats(engine, hub);
     buildInfiniteSprint(engine);
 }

@@ -17,6 +17,7 @@
 #include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/levels/LevelOpenWorld.h"
 #include "game/gameplay/levels/LevelsControllerOpenWorld.h"
+#include "game/gameplay/room/FightingBetController.h"
 #include "game/gameplay/room/FightingRoomController.h"
 #include "game/gameplay/world/giveItemOnDead.h"
 #include "game/gameplay/world/tutorialController.h"
@@ -154,6 +155,28 @@ TEST_F(WorldBuilderTest, EveryKillableCharacterCarriesItsOutcomeWiredToItsDeath)
     }
     EXPECT_TRUE(hub->particleCash);
     EXPECT_EQ(hub->starsList.size(), 3u);
+}
+
+// The bet opponents are killable too: their defeat counts toward the skills through the outcome
+// alone (once), and a bet fight brings no police.
+TEST_F(WorldBuilderTest, EveryBetOpponentCarriesTheOutcomeWithoutPolice) {
+    auto* bet = engine.findObjectOfType<FightingBetController>();
+    ASSERT_NE(bet, nullptr);
+    for (const auto* list : {&bet->opponentFighterListNPC1, &bet->opponentFighterListNPC2,
+                             &bet->opponentFighterListNPC3, &bet->opponentFighterListNPC4}) {
+        ASSERT_FALSE(list->empty());
+        for (const Template& fighter : *list) {
+            GameObject& made = engine.instantiate(fighter, {200.0f, 0.0f, 210.0f}, Quaternion::identity());
+            SCOPED_TRACE(made.name());
+            const auto* outcome = made.getComponent<giveItemOnDead>();
+            ASSERT_NE(outcome, nullptr);
+            EXPECT_FALSE(outcome->createPolice);
+            const auto* ai = made.getComponent<EnemyMeleeAI>();
+            ASSERT_NE(ai, nullptr);
+            EXPECT_TRUE(ai->onDead.wiredTo("giveItemOnDead.giveItemNow"));
+            EXPECT_FALSE(ai->onDead.wiredTo("GameController.incrementSkillLevelSlider"));
+        }
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void SimpleCollision::start() {
     myAnimator = getComponent<ot::Animator>();
     ot::EnemyMeleeAI* ai = myAISimple.get();
     if (!ai) {
-        reportMissing(kNoAI, "SimpleCollision: no enemy AI; hits are not heard");
+        reportMissing(kNoAI, "no enemy AI; hits are not heard");
         return;
     }
     const ot::Ref<SimpleCollision> self(this);
@@ -62,7 +62,7 @@ void SimpleCollision::start() {
 int SimpleCollision::attackKind() const {
     MyTargetController* fight = MyTargetController::instance.get();
     if (!fight) {
-        reportMissing(kNoFight, "SimpleCollision: no fight controller");
+        reportMissing(kNoFight, "no fight controller");
         return MyTargetController::kNoAction;
     }
     return fight->currentAction;
@@ -71,7 +71,7 @@ int SimpleCollision::attackKind() const {
 bool SimpleCollision::dashing() const {
     UIManager* ui = UIManager::instance.get();
     if (!ui) {
-        reportMissing(kNoControls, "SimpleCollision: no on-screen controls");
+        reportMissing(kNoControls, "no on-screen controls");
         return false;
     }
     return ui->airGroundDash;
@@ -97,7 +97,7 @@ void SimpleCollision::update() {
         fight->lastHardAttack = false;
         checkCollision = false;
     } else if (checkCollision && !fight) {
-        reportMissing(kNoFight, "SimpleCollision: no fight controller");
+        reportMissing(kNoFight, "no fight controller");
     }
     if (enableAgent) {
         // The death outcome switched it off; switching it on here would walk the body away.
@@ -144,7 +144,7 @@ void SimpleCollision::dealContactDamage(ot::GameObject& from) {
     ++contactHits_;
     ot::EnemyMeleeAI* ai = myAISimple.get();
     if (!ai) {
-        reportMissing(kNoAI, "SimpleCollision: no enemy AI; hits are not heard");
+        reportMissing(kNoAI, "no enemy AI; hits are not heard");
         return;
     }
     ot::DamageRecord record;
@@ -182,7 +182,7 @@ void SimpleCollision::pushBack(float magnitude) const {
 
 void SimpleCollision::force() {
     UIManager* ui = UIManager::instance.get();
-    if (!ui) reportMissing(kNoControls, "SimpleCollision: no on-screen controls");
+    if (!ui) reportMissing(kNoControls, "no on-screen controls");
     if (ui && ui->isOnVehicle) return;
     if (rigidBodyRagDoll) pushBack(static_cast<float>(engine().random().range(kKnockBackMin, kKnockBackMaxExcluded)));
     const int kind = attackKind();

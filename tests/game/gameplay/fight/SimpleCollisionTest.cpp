@@ -230,7 +230,7 @@ TEST_F(SimpleCollisionTest, WithoutAFightControllerHitsPlayPunchAndKickAndNeverR
     EXPECT_EQ(enemy->reactions->hitReactions(), 0);
     int lines = 0;
     for (const LogLine& line : Log::lines())
-        lines += line.text.find("SimpleCollision: no fight controller") != std::string::npos;
+        lines += line.text == "SimpleCollision: no fight controller";
     EXPECT_EQ(lines, 1);
 }
 
