@@ -107,8 +107,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    touchPose();
+    keep(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -117,8 +116,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quaternion& world) {
-    localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
-    touchPose();
+    keep(localRotation_, parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

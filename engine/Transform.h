@@ -34,25 +34,13 @@ public:
     bool isChildOf(const Transform& other) const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        touchPose();
-    }
+    void setLocalPosition(const Vector3& p) { keep(localPosition_, p); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) {
-        localRotation_ = q.normalized();
-        touchPose();
-    }
+    void setLocalRotation(const Quaternion& q) { keep(localRotation_, q.normalized()); }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) {
-        localScale_ = s;
-        touchPose();
-    }
+    void setLocalScale(const Vector3& s) { keep(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& e) {
-        localRotation_ = Quaternion::euler(e);
-        touchPose();
-    }
+    void setLocalEulerAngles(const Vector3& e) { keep(localRotation_, Quaternion::euler(e)); }
 
     Vector3 position() const;
     void setPosition(const Vector3& world);
@@ -99,6 +87,14 @@ private:
     friend class Engine;
     void detachFromParent();
     void touchPose() { poseStamp_ = nextPoseStamp(); }
+    // Stores a part of the local pose; the stamp moves only when the value does, so that code
+    // setting the pose it already has every frame leaves the cached world shapes alone.
+    template <typename T>
+    void keep(T& part, const T& value) {
+        const bool moved = !(part == value);
+        part = value;
+        if (moved) touchPose();
+    }
     static void touchHierarchy();
     static std::uint64_t nextPoseStamp();
 

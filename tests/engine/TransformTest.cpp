@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "tests/support/EngineFixture.h"
 
 namespace ot::test {
@@ -96,6 +100,37 @@ TEST_F(TransformTest, LookAtFindByPathAndSiblingOrder) {
     second.transform().setSiblingIndex(0);
     EXPECT_EQ(panel.transform().child(0), &second.transform());
     EXPECT_EQ(first.transform().siblingIndex(), 1);
+}
+
+// The physics keeps a world shape while its stamp stands: a pose set to what it already is keeps
+// the stamp, any real change takes a new one.
+TEST_F(TransformTest, OnlyARealPoseChangeTakesANewStamp) {
+    GameObject& parent = engine.createObject("parent");
+    Transform& t = engine.createObject("child", &parent).transform();
+    parent.transform().setPosition({1, 2, 3});
+    t.setLocalPosition({0, 1, 0});
+    t.setLocalRotation(Quaternion::identity());
+    t.setLocalScale({2, 2, 2});
+    struct Case {
+        const char* what;
+        std::function<void(Transform&)> set;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"the same local position", [](Transform& x) { x.setLocalPosition({0, 1, 0}); }, false},
+        {"the same world position", [](Transform& x) { x.setPosition(x.position()); }, false},
+        {"the same local rotation", [](Transform& x) { x.setLocalRotation(Quaternion::identity()); }, false},
+        {"the same local scale", [](Transform& x) { x.setLocalScale({2, 2, 2}); }, false},
+        {"another local position", [](Transform& x) { x.setLocalPosition({0, 1.5f, 0}); }, true},
+        {"another world position", [](Transform& x) { x.setPosition(x.position() + Vector3{0, 0, 1}); }, true},
+        {"another rotation", [](Transform& x) { x.setRotation(Quaternion::euler({0, 60, 0})); }, true},
+        {"another scale", [](Transform& x) { x.setLocalScale({1, 1, 1}); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = t.poseStamp();
+        c.set(t);
+        EXPECT_EQ(t.poseStamp() != before, c.moves) << c.what;
+    }
 }
 
 }  // namespace
