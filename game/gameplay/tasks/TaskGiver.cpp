@@ -69,6 +69,19 @@ void TaskGiver::saveTask() {
     }
 }
 
+bool TaskGiver::hasLevelToStart() const {
+    if (taskLevelsList.empty()) {
+        ot::Log::error(*this, "no task levels; nothing is started");
+        return false;
+    }
+    const int index = savedIndex(false);
+    if (!taskLevelsList[static_cast<std::size_t>(index)]) {
+        ot::Log::error(*this, fmt::format("task level {} is not set; nothing is started", index));
+        return false;
+    }
+    return true;
+}
+
 void TaskGiver::startTaskLevel() {
     if (taskLevelsList.empty()) {
         ot::Log::error(*this, "no task levels; nothing is started");

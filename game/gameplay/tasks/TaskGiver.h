@@ -41,6 +41,8 @@ public:
     void setSavedTaskLevel();
     // Advances the saved level and pays the level's reward.
     void saveTask();
+    // Whether the level saved for this giver exists and is set; one line when it is not.
+    bool hasLevelToStart() const;
     void startTaskLevel();
     // Reached as the delayed call "hideLoading".
     void hideLoading();

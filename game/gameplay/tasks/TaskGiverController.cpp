@@ -52,6 +52,7 @@ void TaskGiverController::startCurrentTask() {
         ot::Log::error(*this, "task giver " + giver->gameObject().name() + " has no task levels; no task is started");
         return;
     }
+    if (!giver->hasLevelToStart()) return;
     hideTaskButton();
     taskRunning_ = true;
     resultGiven_ = false;

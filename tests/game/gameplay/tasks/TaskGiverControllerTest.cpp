@@ -222,6 +222,19 @@ TEST_F(TaskGiverControllerTest, AGiverWithoutLevelsStartsNothingAndPutsNoGiverAw
     EXPECT_EQ(logLinesWith("has no task levels"), 1u);
 }
 
+TEST_F(TaskGiverControllerTest, AnUnsetSavedLevelStartsNothingAndPutsNoGiverAway) {
+    engine.prefs().setInt(kBakerKey, 1);
+    TaskGiverController& tasks = makeTasks({{"Baker", {12.346f, 0.5f, -7.891f}, 2}, {"Smith", {20.0f, 0.0f, 0.0f}, 1}});
+    giver(tasks, 0).taskLevelsList[1] = nullptr;
+    startAt(tasks, giver(tasks, 0));
+    EXPECT_EQ(started.timesRaised(), 0);
+    EXPECT_TRUE(created.empty());
+    EXPECT_TRUE(giver(tasks, 0).gameObject().activeSelf());
+    EXPECT_TRUE(giver(tasks, 1).gameObject().activeSelf());
+    EXPECT_TRUE(tasks.startTaskButton->activeSelf()) << "the offer stays";
+    EXPECT_EQ(logLinesWith("task level 1 is not set"), 1u);
+}
+
 TEST_F(TaskGiverControllerTest, AGiverInactiveAtTheControllersCreationIsNeitherPutAwayNorBroughtBack) {
     TaskGiverController& tasks = makeTasks({{"Baker", {0.0f, 0.0f, 0.0f}, 1}, {"Late", {20.0f, 0.0f, 0.0f}, 1, false}});
     ASSERT_EQ(tasks.AllTaskGivers.size(), 1u);
