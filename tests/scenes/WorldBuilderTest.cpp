@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Slider.h"
 #include "game/events/GameEvent.h"
+#include "game/gameplay/fight/MySniperZoomController.h"
 #include "game/gameplay/hub/GameController.h"
 #include "game/gameplay/hud/UIManager.h"
 #include "game/gameplay/levels/LevelOpenWorld.h"
@@ -95,6 +97,59 @@ TEST_F(WorldBuilderTest, EveryControlRelayHasItsWidget) {
         EXPECT_TRUE(wired(std::string("UIManager.") + r.widgetMethod));
     }
     EXPECT_NE(relays.find("startRace"), nullptr);
+}
+
+// Pressing each relay's widget reaches the controller behind it (the horse call: below; punch and
+// kick: the fight's own tests).
+TEST_F(WorldBuilderTest, EveryRelayWidgetReachesItsController) {
+    auto object = [&](const std::string& name) -> GameObject* {
+        std::vector<Transform*> open;
+        for (GameObject* root : engine.roots()) open.push_back(&root->transform());
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            if (t->gameObject().name() == name) return &t->gameObject();
+            for (Transform* child : t->children()) open.push_back(child);
+        }
+        return nullptr;
+    };
+    auto press = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        GameObject* o = object(name);
+        ASSERT_NE(o, nullptr);
+        o->setActive(true);
+        ASSERT_NE(o->getComponent<Button>(), nullptr);
+        EXPECT_TRUE(o->getComponent<Button>()->click());
+        engine.step(kFrame);
+    };
+    auto shown = [&](const std::string& name) {
+        const GameObject* o = object(name);
+        return o && o->activeInHierarchy();
+    };
+
+    press("MobileShowButton");
+    EXPECT_TRUE(shown("MobileHideButton"));
+    press("MobileHideButton");
+    EXPECT_TRUE(shown("MobileShowButton"));
+
+    const FightingRoomController* room = FightingRoomController::instance.get();
+    ASSERT_NE(room, nullptr);
+    press("EnterFightingRoomButton");
+    EXPECT_TRUE(room->playerInside());
+    press("BetFightButton");
+    EXPECT_TRUE(shown("BetPanel"));
+    press("ExitFightingRoomButton");
+    EXPECT_FALSE(room->playerInside());
+
+    GameObject* zoom = object("SniperZoomSlider");
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(MySniperZoomController::instance);
+    const Camera* lens = MySniperZoomController::instance->zoomCamera.get();
+    ASSERT_NE(lens, nullptr);
+    Slider& slider = *zoom->getComponent<Slider>();
+    const float target = slider.value() == 30.0f ? 35.0f : 30.0f;
+    slider.setValue(target);
+    EXPECT_FLOAT_EQ(lens->fieldOfView(), target);
 }
 
 TEST_F(WorldBuilderTest, TheEnterAndHorseCallButtonsGoThroughTheHubAndTheHorseButtonFollowsItsChannels) {
