@@ -292,6 +292,17 @@ TEST_F(GameControllerServicesTest, AchievementLinksNeedTheAchievementsController
     hub.unlockAchievement("id3");  // a report changes nothing
 }
 
+TEST_F(GameControllerServicesTest, TheAchievementsButtonSaysWhyItShowsNothing) {
+    GameController& hub = enterTown();
+    hub.showAchievementMenu();
+    EXPECT_EQ(Log::count("no achievements screen; nothing to show"), 1u);
+
+    GameObject& screen = engine.createObject("Achievements");
+    screen.addComponent<AchievementController>();
+    hub.showAchievementMenu();
+    EXPECT_EQ(Log::count("the achievements screen has no panel; nothing to show"), 1u);
+}
+
 // ---- phone orders ----
 
 TEST_F(GameControllerServicesTest, EachOrderCreatesTheItemItNamesInFrontOfThePlayer) {

@@ -258,6 +258,12 @@ TEST_F(MainMenuControllerTest, AskingForFreeCashWithoutAnAdManagerIsOneLine) {
     EXPECT_EQ(Log::count("AdsCallerManager instance not found"), 1u);
 }
 
+TEST_F(MainMenuControllerTest, TheAchievementsButtonWithoutItsScreenIsOneLine) {
+    MainMenuController& menu = startMenu();
+    menu.showAchievementMenu();
+    EXPECT_EQ(Log::count("no achievements screen; nothing to show"), 1u);
+}
+
 TEST_F(MainMenuControllerTest, ASecondToastReplacesTheFirst) {
     MainMenuController& menu = startMenu();
     menu.ShowToastMessage("one", "A");

@@ -318,8 +318,15 @@ void GameController::createBonusCashEffect(int cashValue) {
 
 void GameController::showAchievementMenu() {
     AchievementController* achievements = AchievementController::Instance.get();
-    if (!achievements) return;
-    if (ot::GameObject* panel = achievements->achievementPanel.get()) panel->setActive(true);
+    if (!achievements) {
+        ot::Log::warning(*this, "no achievements screen; nothing to show");
+        return;
+    }
+    if (ot::GameObject* panel = achievements->achievementPanel.get()) {
+        panel->setActive(true);
+    } else {
+        ot::Log::warning(*this, "the achievements screen has no panel; nothing to show");
+    }
 }
 
 void GameController::unlockAchievement(std::string id) {

@@ -227,8 +227,15 @@ ot::Routine MainMenuController::InvokeRealtimeCoroutine(std::function<void()> ac
 
 void MainMenuController::showAchievementMenu() {
     AchievementController* achievements = AchievementController::Instance.get();
-    if (!achievements) return;
-    if (ot::GameObject* panel = achievements->achievementPanel.get()) panel->setActive(true);
+    if (!achievements) {
+        ot::Log::warning(*this, "no achievements screen; nothing to show");
+        return;
+    }
+    if (ot::GameObject* panel = achievements->achievementPanel.get()) {
+        panel->setActive(true);
+    } else {
+        ot::Log::warning(*this, "the achievements screen has no panel; nothing to show");
+    }
 }
 
 void MainMenuController::unlockAchievement(std::string id) {
