@@ -117,14 +117,38 @@ TEST_F(TransformTest, OnlyARealPoseChangeTakesANewStamp) {
         bool moves;
     };
     const std::vector<Case> cases = {
-        {"the same local position", [](Transform& x) { x.setLocalPosition({0, 1, 0}); }, false},
+        {"the same local position",
+         [](Transform& x) {
+             x.setLocalPosition({0, 1, 0});
+         },
+         false},
         {"the same world position", [](Transform& x) { x.setPosition(x.position()); }, false},
         {"the same local rotation", [](Transform& x) { x.setLocalRotation(Quaternion::identity()); }, false},
-        {"the same local scale", [](Transform& x) { x.setLocalScale({2, 2, 2}); }, false},
-        {"another local position", [](Transform& x) { x.setLocalPosition({0, 1.5f, 0}); }, true},
-        {"another world position", [](Transform& x) { x.setPosition(x.position() + Vector3{0, 0, 1}); }, true},
-        {"another rotation", [](Transform& x) { x.setRotation(Quaternion::euler({0, 60, 0})); }, true},
-        {"another scale", [](Transform& x) { x.setLocalScale({1, 1, 1}); }, true},
+        {"the same local scale",
+         [](Transform& x) {
+             x.setLocalScale({2, 2, 2});
+         },
+         false},
+        {"another local position",
+         [](Transform& x) {
+             x.setLocalPosition({0, 1.5f, 0});
+         },
+         true},
+        {"another world position",
+         [](Transform& x) {
+             x.setPosition(x.position() + Vector3{0, 0, 1});
+         },
+         true},
+        {"another rotation",
+         [](Transform& x) {
+             x.setRotation(Quaternion::euler({0, 60, 0}));
+         },
+         true},
+        {"another scale",
+         [](Transform& x) {
+             x.setLocalScale({1, 1, 1});
+         },
+         true},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = t.poseStamp();

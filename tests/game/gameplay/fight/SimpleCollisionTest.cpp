@@ -229,8 +229,7 @@ TEST_F(SimpleCollisionTest, WithoutAFightControllerHitsPlayPunchAndKickAndNeverR
     EXPECT_EQ(enemy->punchKick->playCount(), 2);
     EXPECT_EQ(enemy->reactions->hitReactions(), 0);
     int lines = 0;
-    for (const LogLine& line : Log::lines())
-        lines += line.text == "SimpleCollision: no fight controller";
+    for (const LogLine& line : Log::lines()) lines += line.text == "SimpleCollision: no fight controller";
     EXPECT_EQ(lines, 1);
 }
 
