@@ -42,6 +42,10 @@ void CharacterController::registerMethods(ClassInfo& cls) {
     cls.method("jump", &CharacterController::jump);
 }
 
+std::string CharacterController::healthReadout(float health, float maxHealth) {
+    return wholeNumber(health) + "/" + wholeNumber(maxHealth);
+}
+
 void CharacterController::setMaxHealth(float value) {
     if (!(value > 0.0f) || std::isinf(value)) {
         Log::error("CharacterController on " + name() + ": maximum health must be above 0; kept at " +
@@ -300,7 +304,7 @@ void CharacterController::landAttack(bool strong) {
 }
 
 void CharacterController::describeScreen(std::vector<std::string>& lines) const {
-    std::string line = "health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth_);
+    std::string line = "health " + healthReadout(health_, maxHealth_);
     if (dead_) line += " (dead)";
     lines.push_back(line);
     // What it is doing, only while it does something: a character at rest prints its health alone.

@@ -93,6 +93,8 @@ public:
     // Above 0; anything else is refused with a log line. The current health is kept inside it.
     void setMaxHealth(float value);
     float currentHealth() const { return health_; }
+    // "health/maximum" in whole numbers, as every health readout prints it.
+    static std::string healthReadout(float health, float maxHealth);
     // Clamped to [0, maximum]; 0 kills a living character, above 0 brings a dead one back.
     // A value that is not a number is refused with a log line.
     void setHealth(float value);

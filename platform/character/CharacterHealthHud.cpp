@@ -1,7 +1,5 @@
 #include "platform/character/CharacterHealthHud.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,16 +9,10 @@
 
 namespace ot {
 
-namespace {
-
-std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(std::lround(v))); }
-
-}  // namespace
-
 std::string CharacterHealthHud::readout() const {
     const CharacterController* who = target.get();
     if (!who) return {};
-    return wholeNumber(who->currentHealth()) + "/" + wholeNumber(who->maxHealth());
+    return CharacterController::healthReadout(who->currentHealth(), who->maxHealth());
 }
 
 void CharacterHealthHud::lateUpdate() {

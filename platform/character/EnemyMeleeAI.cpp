@@ -14,8 +14,6 @@
 namespace ot {
 
 namespace {
-std::string wholeNumber(float v) { return std::to_string(static_cast<long long>(std::lround(v))); }
-
 // A target worth going for: there, active, and not a dead character.
 bool alive(const GameObject& target) {
     if (target.marked() || !target.activeInHierarchy()) return false;
@@ -186,7 +184,8 @@ void EnemyMeleeAI::strike(GameObject& target) {
 }
 
 void EnemyMeleeAI::describeScreen(std::vector<std::string>& lines) const {
-    lines.push_back("enemy: health " + wholeNumber(health_) + "/" + wholeNumber(maxHealth) + ", " + stateName(state_));
+    lines.push_back("enemy: health " + CharacterController::healthReadout(health_, maxHealth) + ", " +
+                    stateName(state_));
 }
 
 }  // namespace ot
