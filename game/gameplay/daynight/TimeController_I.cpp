@@ -28,13 +28,13 @@ float fraction(float dt, float over) {
 
 float toward(float value, float target, float f) { return value + (target - value) * f; }
 
-// Sets the clock's draws apart from the engine's stream of the same seed.
 bool nightHour(int hour) { return hour > 17 || hour < 6; }
 
 std::string twelveHourText(const hh_mm_ss<milliseconds>& tod) {
     return fmt::format("{:02}:{:02}", make12(tod.hours()).count(), tod.minutes().count());
 }
 
+// Sets the clock's draws apart from the engine's stream of the same seed.
 constexpr std::uint64_t kWeatherStream = 0x5745415448455221ull;
 
 }  // namespace
