@@ -73,7 +73,7 @@ void TimeController_I::start() {
     const year_month_day date{year{kYear}, month{kMonth}, day{static_cast<unsigned>(storedDay)}};
     d = time_point_cast<milliseconds>(sys_days{date} + hours{startHour} + seconds{30});
     decideAndStartRainFirstTime();
-    const bool dayTime = hour() >= 6 && hour() <= 17;
+    const bool dayTime = !isNight();
     if (ot::Light* light = directionalLight.get()) light->setIntensity(dayTime ? kDayLight : 0.0f);
     setExposure(dayTime ? kDayExposure : kNightExposure);
 }
