@@ -6,7 +6,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/character/EnemyMeleeAI.h"
@@ -25,7 +24,7 @@ std::string EnemyHealthBar::counterTextFor(float damage) {
 
 // Listens from its creation step, so a hit before the first frame is counted too.
 void EnemyHealthBar::awake() {
-    for (Transform* t = &transform(); t && !ai; t = t->parent()) ai = t->gameObject().getComponent<EnemyMeleeAI>();
+    if (!ai) ai = gameObject().getComponentInParent<EnemyMeleeAI>();
     EnemyMeleeAI* brain = ai.get();
     if (!brain) {
         Log::warning(*this, "no enemy on " + name() + " or above it; the bar records nothing");

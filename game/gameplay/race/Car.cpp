@@ -62,9 +62,7 @@ void Car::startShowingPosition() {
     nbWaypoint_ = race->totalWayPointsOfPositionSystem;
     totalCars_ = static_cast<int>(race->allCars.size());
     if (isPlayer) {
-        const ot::GameObject* readout = HorseRacingController::instance->PosText.get();
-        ot::Transform* first = readout ? readout->transform().child(0) : nullptr;
-        positonText_ = first ? first->gameObject().getComponent<ot::Text>() : nullptr;
+        positonText_ = HorseRacingController::firstChildText(HorseRacingController::instance->PosText);
         if (!positonText_) ot::Log::warning(*this, "the race HUD has no position text; the place is not shown");
     }
     invokeRepeating("ManualUpdate", kRefreshSeconds, kRefreshSeconds);

@@ -56,6 +56,8 @@ public:
     const std::string& lastResult() const { return text; }
     // A place has been paid since the race level started.
     bool resultPaid() const { return resultPaid_; }
+    // The text on a read-out's first child, where the race HUD keeps its labels.
+    static ot::Text* firstChildText(const ot::Ref<ot::GameObject>& readout);
 
     void describeScreen(std::vector<std::string>& lines) const override;
 
@@ -65,7 +67,6 @@ protected:
 private:
     void resetThings();
     void payResult(int posNo);
-    static ot::Text* firstChildText(const ot::Ref<ot::GameObject>& readout);
 
     std::string text;
     bool resultPaid_ = false;

@@ -34,7 +34,7 @@ void RaceStaminaRefiller::takenByPlayer() {
         ot::Log::warning(*this, "no PlayerHorseStaminaController; the pickup stays");
         return;
     }
-    stamina->currentStamina = stamina->maxStamina;
+    stamina->refillCurrentStamina();
     stamina->startSprint();
     called_ = true;
     onGetEventForPlayer.invoke();
