@@ -273,7 +273,7 @@ void CharacterController::landAttack(bool strong) {
         EnemyMeleeAI* enemy = collider->gameObject().getComponentInParent<EnemyMeleeAI>();
         if (!enemy || enemy->isDead()) continue;
         GameObject* other = &enemy->gameObject();
-        if (other == &gameObject() || other->transform().isChildOf(transform())) continue;
+        if (other->transform().isChildOf(transform())) continue;  // itself too
         if (std::find(lastTargets_.begin(), lastTargets_.end(), Ref<GameObject>(other)) != lastTargets_.end()) continue;
         lastTargets_.emplace_back(other);
     }
