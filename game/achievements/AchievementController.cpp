@@ -69,6 +69,19 @@ void AchievementController::start() {
 
 // ---- the screen --------------------------------------------------------------------------
 
+void AchievementController::showPanelFrom(const ot::Object& from) {
+    AchievementController* achievements = Instance.get();
+    if (!achievements) {
+        ot::Log::warning(from, "no achievements screen; nothing to show");
+        return;
+    }
+    if (ot::GameObject* panel = achievements->achievementPanel.get()) {
+        panel->setActive(true);
+    } else {
+        ot::Log::warning(from, "the achievements screen has no panel; nothing to show");
+    }
+}
+
 void AchievementController::ShowAchievements() {
     countUnlockedAchievements();
     currentRank = getPlayerRank();

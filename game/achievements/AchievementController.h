@@ -32,6 +32,10 @@ public:
     // The instance that survives scene loads; empty until the first one is created and once it is gone.
     static inline ot::Ref<AchievementController> Instance;
 
+    // Opens the shared screen's panel for either scene's menu button; a missing screen or panel is
+    // logged against `from`, the button's owner.
+    static void showPanelFrom(const ot::Object& from);
+
     // ---- set in the scene ----
     ot::Ref<ot::GameObject> achievementPanel;
     // One badge per rank, indexed by rank number; each has a shine effect and an authored tween.

@@ -118,7 +118,7 @@ void buildOpenWorldScene(ot::Engine& engine) {
     buildFight(engine);
     buildPhone(engine, hub);
     buildLevelRoad(engine, hub);
-    buildStreetEnemies(engine, hub);
+    buildStreetEnemies(engine);
     buildTasks(engine);
     buildRaces(engine, hub);
     buildDayNight(engine);

@@ -316,18 +316,7 @@ void GameController::createBonusCashEffect(int cashValue) {
 
 // ---- achievements ------------------------------------------------------------------------
 
-void GameController::showAchievementMenu() {
-    AchievementController* achievements = AchievementController::Instance.get();
-    if (!achievements) {
-        ot::Log::warning(*this, "no achievements screen; nothing to show");
-        return;
-    }
-    if (ot::GameObject* panel = achievements->achievementPanel.get()) {
-        panel->setActive(true);
-    } else {
-        ot::Log::warning(*this, "the achievements screen has no panel; nothing to show");
-    }
-}
+void GameController::showAchievementMenu() { AchievementController::showPanelFrom(*this); }
 
 void GameController::unlockAchievement(std::string id) {
     if (AchievementController* achievements = AchievementController::Instance.get()) {

@@ -225,18 +225,7 @@ ot::Routine MainMenuController::InvokeRealtimeCoroutine(std::function<void()> ac
 
 // ---- achievements and progress -----------------------------------------------------------
 
-void MainMenuController::showAchievementMenu() {
-    AchievementController* achievements = AchievementController::Instance.get();
-    if (!achievements) {
-        ot::Log::warning(*this, "no achievements screen; nothing to show");
-        return;
-    }
-    if (ot::GameObject* panel = achievements->achievementPanel.get()) {
-        panel->setActive(true);
-    } else {
-        ot::Log::warning(*this, "the achievements screen has no panel; nothing to show");
-    }
-}
+void MainMenuController::showAchievementMenu() { AchievementController::showPanelFrom(*this); }
 
 void MainMenuController::unlockAchievement(std::string id) {
     ot::Log::info(*this, "achievement " + id + " reported");
