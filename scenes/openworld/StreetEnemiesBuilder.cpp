@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Vector3.h"
-#include "game/gameplay/hub/GameController.h"
 #include "scenes/templates/StreetEnemyTemplates.h"
 
 namespace {
@@ -21,7 +20,6 @@ constexpr StreetEnemySpot kStreetEnemies[] = {
 
 }  // namespace
 
-void buildStreetEnemies(ot::Engine& engine, GameController& hub) {
+void buildStreetEnemies(ot::Engine& engine) {
     for (const StreetEnemySpot& spot : kStreetEnemies) buildStreetEnemy(engine, spot.name, spot.position);
-    hub.AllEnemies = {streetEnemyTemplate("StreetEnemy")};
 }

@@ -28,13 +28,13 @@ float fraction(float dt, float over) {
 
 float toward(float value, float target, float f) { return value + (target - value) * f; }
 
-// Sets the clock's draws apart from the engine's stream of the same seed.
 bool nightHour(int hour) { return hour > 17 || hour < 6; }
 
 std::string twelveHourText(const hh_mm_ss<milliseconds>& tod) {
     return fmt::format("{:02}:{:02}", make12(tod.hours()).count(), tod.minutes().count());
 }
 
+// Sets the clock's draws apart from the engine's stream of the same seed.
 constexpr std::uint64_t kWeatherStream = 0x5745415448455221ull;
 
 }  // namespace
@@ -73,7 +73,7 @@ void TimeController_I::start() {
     const year_month_day date{year{kYear}, month{kMonth}, day{static_cast<unsigned>(storedDay)}};
     d = time_point_cast<milliseconds>(sys_days{date} + hours{startHour} + seconds{30});
     decideAndStartRainFirstTime();
-    const bool dayTime = hour() >= 6 && hour() <= 17;
+    const bool dayTime = !isNight();
     if (ot::Light* light = directionalLight.get()) light->setIntensity(dayTime ? kDayLight : 0.0f);
     setExposure(dayTime ? kDayExposure : kNightExposure);
 }

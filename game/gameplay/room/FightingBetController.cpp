@@ -43,9 +43,7 @@ ot::GameObject* FightingBetController::player() const {
 
 ot::CharacterController* FightingBetController::playerController() const {
     ot::GameObject* p = player();
-    if (!p) return nullptr;
-    if (auto* controller = p->getComponent<ot::CharacterController>()) return controller;
-    return p->getComponentInChildren<ot::CharacterController>(true);
+    return p ? p->getComponentInChildren<ot::CharacterController>(true) : nullptr;
 }
 
 void FightingBetController::showBet() {
@@ -135,8 +133,7 @@ void FightingBetController::startFight() {
     ot::GameObject& opp = spot ? engine().instantiate(pick, spot->transform().position(), spot->transform().rotation())
                                : engine().instantiate(pick);
     Opp = &opp;
-    ot::EnemyMeleeAI* ai = opp.getComponent<ot::EnemyMeleeAI>();
-    if (!ai) ai = opp.getComponentInChildren<ot::EnemyMeleeAI>(true);
+    ot::EnemyMeleeAI* ai = opp.getComponentInChildren<ot::EnemyMeleeAI>(true);
     if (ai) {
         ai->onDead.addListener([self = ot::Ref<FightingBetController>(this)] {
             if (FightingBetController* live = self.get()) live->onFightWin.invoke();
