@@ -14,3 +14,8 @@ GameEventListenerVornicEvent& SceneChannels::listen(ot::GameObject& object, Game
     listener.listener.Event = &channel;
     return listener;
 }
+
+void SceneChannels::showHide(ot::GameObject& listeners, ot::GameObject& shown, GameEvent& show, GameEvent& hide) {
+    listen(listeners, show).toInvokeOnRaise.wire(shown, "setActive", true);
+    listen(listeners, hide).toInvokeOnRaise.wire(shown, "setActive", false);
+}

@@ -17,4 +17,6 @@ public:
     static GameEvent& channel(ot::Engine& engine, const std::string& name);
     // A listener on `object` that hears `channel`; the caller wires what it invokes.
     static GameEventListenerVornicEvent& listen(ot::GameObject& object, GameEvent& channel);
+    // Two listeners on `listeners`: `show` switches `shown` on, `hide` switches it off.
+    static void showHide(ot::GameObject& listeners, ot::GameObject& shown, GameEvent& show, GameEvent& hide);
 };

@@ -84,8 +84,7 @@ void buildTrails(ot::Engine& engine) {
         trail.setActive(false);
         GameEvent& on = SceneChannels::channel(engine, std::string(kind) + "TrailEnableEvent");
         GameEvent& off = SceneChannels::channel(engine, std::string(kind) + "TrailDisableEvent");
-        SceneChannels::listen(listeners, on).toInvokeOnRaise.wire(trail, "setActive", true);
-        SceneChannels::listen(listeners, off).toInvokeOnRaise.wire(trail, "setActive", false);
+        SceneChannels::showHide(listeners, trail, on, off);
     }
 }
 

@@ -45,8 +45,7 @@ void buildLoadingListeners(ot::Engine& engine, ot::GameObject& loadingScreen) {
     GameEvent& show = SceneChannels::channel(engine, "showLoadingEvent");
     GameEvent& hide = SceneChannels::channel(engine, "hideLoadingEvent");
     ot::GameObject& listeners = engine.createObject("LoadingScreenListeners");
-    SceneChannels::listen(listeners, show).toInvokeOnRaise.wire(loadingScreen, "setActive", true);
-    SceneChannels::listen(listeners, hide).toInvokeOnRaise.wire(loadingScreen, "setActive", false);
+    SceneChannels::showHide(listeners, loadingScreen, show, hide);
 
     // Lifts the loading screen once, a while after the scene's start, then stops listening.
     ot::GameObject& cover = engine.createObject("StartupLoadingCover");

@@ -215,8 +215,7 @@ void buildTaskListeners(ot::Engine& engine, GameEvent& started, GameEvent& ended
     ot::Text& running = ot::Widgets::label(engine, "TaskRunningLabel", hud, "Task in progress");
     running.gameObject().setActive(false);
     ot::GameObject& listeners = engine.createObject("TaskListeners");
-    SceneChannels::listen(listeners, started).toInvokeOnRaise.wire(running.gameObject(), "setActive", true);
-    SceneChannels::listen(listeners, ended).toInvokeOnRaise.wire(running.gameObject(), "setActive", false);
+    SceneChannels::showHide(listeners, running.gameObject(), started, ended);
 }
 
 }  // namespace

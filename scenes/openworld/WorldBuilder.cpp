@@ -72,14 +72,6 @@ const std::array<Prompt, 6> kPrompts{{
      &tutorialController::flyingBoostTutorial},
 }};
 
-ot::GameObject& showHideOn(ot::Engine& engine, const char* listenerName, ot::GameObject& shown, GameEvent& show,
-                           GameEvent& hide) {
-    ot::GameObject& listeners = engine.createObject(listenerName);
-    SceneChannels::listen(listeners, show).toInvokeOnRaise.wire(shown, "setActive", true);
-    SceneChannels::listen(listeners, hide).toInvokeOnRaise.wire(shown, "setActive", false);
-    return listeners;
-}
-
 void buildStarsAndVignette(ot::Engine& engine, GameController& hub) {
     ot::GameObject& stars = engine.createObject("WantedStars");
     hub.starsList.clear();
@@ -99,7 +91,7 @@ void buildStarsAndVignette(ot::Engine& engine, GameController& hub) {
         ot::Log::error("WorldBuilder: the police vignette channels are not set; no vignette");
         return;
     }
-    showHideOn(engine, "PoliceVignetteListeners", vignette, *show, *hide);
+    SceneChannels::showHide(engine.createObject("PoliceVignetteListeners"), vignette, *show, *hide);
 }
 
 ot::Template killableTemplate(std::string name, float chaseRange, KillableFlags flags) {
@@ -204,7 +196,7 @@ void buildButtons(ot::Engine& engine, GameController& hub) {
     GameEvent* show = hub.CallHorseButtonShowEvent.get();
     GameEvent* hide = hub.CallHorseButtonHideEvent.get();
     if (show && hide) {
-        showHideOn(engine, "CallHorseButtonListeners", call.gameObject(), *show, *hide);
+        SceneChannels::showHide(engine.createObject("CallHorseButtonListeners"), call.gameObject(), *show, *hide);
     } else {
         ot::Log::error("WorldBuilder: the horse-call button channels are not set; the button always shows");
     }

@@ -155,15 +155,16 @@ void MyTargetController::raiseTrails(bool enable) const {
     }
 }
 
-bool MyTargetController::hasTarget() const {
+const std::vector<ot::Ref<ot::GameObject>>* MyTargetController::targets() const {
     const ot::ShooterLockOn* lock = lockOnshooter.get();
-    return lock && lock->allTargetsForDog() != nullptr;
+    return lock ? lock->allTargetsForDog() : nullptr;
 }
 
+bool MyTargetController::hasTarget() const { return targets() != nullptr; }
+
 ot::GameObject* MyTargetController::currentTarget() const {
-    const ot::ShooterLockOn* lock = lockOnshooter.get();
-    const auto* targets = lock ? lock->allTargetsForDog() : nullptr;
-    ot::GameObject* first = targets ? (*targets)[0].get() : nullptr;
+    const auto* list = targets();
+    ot::GameObject* first = list ? (*list)[0].get() : nullptr;
     // Destroyed this frame counts as gone: its removal at the end of the frame is certain.
     return first && !first->marked() ? first : nullptr;
 }
@@ -293,14 +294,12 @@ void MyTargetController::DogAttack() {
         reportMissing(kNoDog, "no dog");
         return;
     }
-    const ot::ShooterLockOn* lock = lockOnshooter.get();
-    const auto* targets = lock ? lock->allTargetsForDog() : nullptr;
-    if (targets) {
+    if (const auto* list = targets()) {
         currentAction = kNoAction;
-        const int count = static_cast<int>(targets->size());
+        const int count = static_cast<int>(list->size());
         // Never the player's own target while there is another.
         const int index = count >= 2 ? engine().random().range(1, count) : 0;
-        dog->attackAtTarget((*targets)[static_cast<std::size_t>(index)]);
+        dog->attackAtTarget((*list)[static_cast<std::size_t>(index)]);
         return;
     }
     if (ot::Animator* anim = dog->anim.get()) anim->play("Attack");

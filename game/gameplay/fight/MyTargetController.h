@@ -139,6 +139,8 @@ private:
         kNoFightController = 1u << 10,
     };
     void reportMissing(Missing piece, const char* line) const;
+    // The lock-on's list while it holds a target, else nullptr.
+    const std::vector<ot::Ref<ot::GameObject>>* targets() const;
     ot::Animator* animator();
     void hideJoystickForAWhile();
     void setMoveJoystick(bool shown);
