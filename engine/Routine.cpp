@@ -25,4 +25,9 @@ RoutineAwaiter until(std::function<bool()> condition) {
     return {RoutineWait{RoutineWait::Kind::Until, 0.0, std::move(condition)}};
 }
 
+Routine afterRealSeconds(double seconds, std::function<void()> action) {
+    co_await realSeconds(seconds);
+    if (action) action();
+}
+
 }  // namespace ot

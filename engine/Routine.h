@@ -67,4 +67,7 @@ RoutineAwaiter nextFrame();
 // Resumes in the first later frame in which the condition holds.
 RoutineAwaiter until(std::function<bool()> condition);
 
+// A routine that waits this many seconds of real time, then runs the action if there is one.
+Routine afterRealSeconds(double seconds, std::function<void()> action);
+
 }  // namespace ot

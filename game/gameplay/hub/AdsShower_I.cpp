@@ -202,8 +202,7 @@ void AdsShower_I::callMsgAfterTime2() {
 }
 
 ot::Routine AdsShower_I::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
-    co_await ot::realSeconds(seconds);
-    if (action) action();
+    return ot::afterRealSeconds(seconds, std::move(action));
 }
 
 std::string AdsShower_I::wholeSeconds(float seconds) {

@@ -219,8 +219,7 @@ void MainMenuController::rewardedAdWatchedSucessfully() {
 void MainMenuController::callMsgAfterTime() { ShowToastMessage("You got free 100$ into your account.", "Reward"); }
 
 ot::Routine MainMenuController::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
-    co_await ot::realSeconds(seconds);
-    if (action) action();
+    return ot::afterRealSeconds(seconds, std::move(action));
 }
 
 // ---- achievements and progress -----------------------------------------------------------

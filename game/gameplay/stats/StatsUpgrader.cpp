@@ -118,8 +118,7 @@ void StatsUpgrader::refillHealthNowByAd() {
 }
 
 ot::Routine StatsUpgrader::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
-    co_await ot::realSeconds(seconds);
-    if (action) action();
+    return ot::afterRealSeconds(seconds, std::move(action));
 }
 
 void StatsUpgrader::describeScreen(std::vector<std::string>& lines) const {

@@ -137,8 +137,7 @@ void TaskGiverController::callMsgAfterTime() {
 }
 
 ot::Routine TaskGiverController::InvokeRealtimeCoroutine(std::function<void()> action, float seconds) {
-    co_await ot::realSeconds(seconds);
-    if (action) action();
+    return ot::afterRealSeconds(seconds, std::move(action));
 }
 
 void TaskGiverController::describeScreen(std::vector<std::string>& lines) const {
